@@ -1,0 +1,7 @@
+#include "content/content.h"
+
+namespace velmarin {
+
+void RegisterContent() {}
+
+}  // namespace velmarin
