@@ -16,6 +16,10 @@ struct Vertex {
   Color color;
   // 0 for a surface that only the light shows, up to 1 for one that shines by itself.
   float glow = 0;
+  // 1 where the colour is multiplied by the material's team colour.
+  float team = 0;
+  // How far the wind moves the vertex: 0 not at all, 1 like the top of a tree.
+  float sway = 0;
 };
 
 // The front of a triangle (a, b, c) is the side that Cross(b - a, c - a) points to: clockwise, seen from
