@@ -63,6 +63,14 @@ class Roster {
     }
   }
 
+  // The member that joined last, if there is any.
+  T* Latest() const {
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+      if (entry->member) return entry->member;
+    }
+    return nullptr;
+  }
+
   std::size_t Size() const { return entries_.size() - gaps_; }
 
  private:

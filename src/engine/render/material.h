@@ -1,0 +1,28 @@
+// How a mesh is drawn, beyond the colours of its vertices.
+#pragma once
+
+#include "engine/math/color.h"
+
+namespace velmarin {
+
+enum class Blend { Opaque, Transparent, Additive };
+
+// A plain value. Copies of one mesh are drawn together however their materials differ, except that opaque and
+// blended ones are drawn apart.
+struct Material {
+  // Multiplies every colour. Its alpha counts only when blending.
+  Color tint = kWhite;
+  // Multiplies the colour of the vertices that are marked as `team`.
+  Color teamColor = kWhite;
+  Blend blend = Blend::Opaque;
+  // Shows the colours as they are, whatever the light.
+  bool unlit = false;
+  // Blended meshes never do.
+  bool castsShadow = true;
+  // How far the wind moves the top of the mesh, in world units. Its foot, at y = 0, stays put.
+  float sway = 0;
+
+  bool operator==(const Material&) const = default;
+};
+
+}  // namespace velmarin
