@@ -12,6 +12,7 @@
 
 #include "engine/app/window.h"
 #include "engine/app/window_events.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
@@ -95,6 +96,7 @@ void App::Step() {
   Scene::StepFrame();
   Scheduler::Step();
   Tween::StepAll();
+  Animator::StepAll();
 
   Scene::StepAfterFrame();
   Scene::DestroyDoomed();

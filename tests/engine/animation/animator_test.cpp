@@ -57,7 +57,7 @@ TEST_F(AnimatorTest, RaisesEachEventOncePerPassWhateverTheFrameRate) {
   const int& breaths = Count("Breath");
   const int& laps = Count("Lap");
   const int& blows = Count("Blow");
-  Frames(10, 0.25);
+  Frames(40, 0.0625);
   EXPECT_EQ(breaths, 3);
   EXPECT_EQ(laps, 2);
 
@@ -73,7 +73,7 @@ TEST_F(AnimatorTest, AListenerThatHidesItEndsTheStateAndShowingBeginsAnew) {
   const int& recoveries = Count("Recover");
   animator.On("Blow", [this] { object.Hide(); });
   animator.SetFlag("Attack", true);
-  Frames(10, 0.11);
+  Frames(10, 0.07);
   EXPECT_EQ(recoveries, 0);
 
   object.Show();

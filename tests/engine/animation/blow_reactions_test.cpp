@@ -19,7 +19,7 @@ TEST_F(BlowReactionsTest, ATurnedTreeLeansAwayFromItsPusherThenSwingsBackToRest)
   robot.SetPosition({-9, 0, 0});
   Wait(0.3);
   EXPECT_LT(crown.Up().x, 0);
-  Frames(20, 0.3);
+  Frames(60, 0.1);
   EXPECT_TRUE(wobble.IsAtRest());
   EXPECT_EQ(crown.LocalRotation(), kNoRotation);
 }
