@@ -33,6 +33,29 @@ constexpr auto kKinds = std::to_array<Kind>({{LevelUpPoint, 0},
 
 }  // namespace
 
+EnumMembers<ResourcesType> MembersOf(ResourcesType) {
+  static constexpr auto kMembers = std::to_array<EnumMember<ResourcesType>>({
+      {LevelUpPoint, "LevelUpPoint"},
+      {Wood, "Wood"},
+      {Stone, "Stone"},
+      {IronOre, "IronOre"},
+      {GoldOre, "GoldOre"},
+      {Iron, "Iron"},
+      {Gold, "Gold"},
+      {BlueCrytal, "BlueCrytal"},
+      {GreenCrytal, "GreenCrytal"},
+      {RedCrytal, "RedCrytal"},
+      {Crop, "Crop"},
+      {Plank, "Plank"},
+      {Conch, "Conch"},
+      {Coral, "Coral"},
+      {Startfish, "Startfish"},
+      {Egg, "Egg"},
+      {Coconut, "Coconut"},
+  });
+  return kMembers;
+}
+
 int ResourcesTypeSort::GetSortIndex(ResourcesType type) {
   const auto kind = std::ranges::find(kKinds, type, &Kind::type);
   return kind == kKinds.end() ? 0 : kind->rank;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "engine/base/enum_names.h"
 
 namespace velmarin {
 
@@ -24,6 +24,8 @@ enum class ResourcesType {
   Egg = 103,
   Coconut = 104,
 };
+
+EnumMembers<ResourcesType> MembersOf(ResourcesType);
 
 struct ResourcesTypeSort {
   // Lists of resources are shown in ascending order of this rank.

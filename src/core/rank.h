@@ -1,0 +1,15 @@
+// One row of a leaderboard.
+#pragma once
+
+#include <string>
+
+namespace velmarin {
+
+struct Rank {
+  std::string playerId;
+  int rankIndex = 0;
+  int value = 0;
+  std::string playerName;
+};
+
+}  // namespace velmarin

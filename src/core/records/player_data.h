@@ -1,0 +1,32 @@
+// The saved record of the player and the robot.
+#pragma once
+
+#include <string>
+
+namespace velmarin {
+
+struct PlayerData {
+  // Who the player is on the leaderboards.
+  std::string playerId;
+  std::string playerName;
+  int level = 0;
+  int health = 0;
+
+  // Gives a new player an identity and full health.
+  void Init();
+  int GetMaxHp() const;
+  int GetAttack() const;
+  // The points that the next level costs.
+  int GetLevelUpPointCount() const;
+  // Back to full health.
+  void Reset();
+
+  static void Fields(auto& self, auto&& field) {
+    field("playerId", self.playerId);
+    field("playerName", self.playerName);
+    field("level", self.level);
+    field("health", self.health);
+  }
+};
+
+}  // namespace velmarin

@@ -1,0 +1,33 @@
+// The saved record of the smelter.
+#pragma once
+
+#include "core/resources_type.h"
+#include "engine/time/time.h"
+
+namespace velmarin {
+
+struct SmelterData {
+  float rate = 0.3f;
+  int proportion = 100;
+  DateTime lastSetResTime = Time::Now();
+  DateTime lastAddWoodTime = kNever;
+  ResourcesType inResType = ResourcesType::IronOre;
+  ResourcesType outResType = ResourcesType::Iron;
+  // The ore that waits to be smelted.
+  int inResCount = 0;
+
+  void Init();
+  int GetMaxCapacity() const;
+
+  static void Fields(auto& self, auto&& field) {
+    field("rate", self.rate);
+    field("proportion", self.proportion);
+    field("lastSetResTime", self.lastSetResTime);
+    field("lastAddWoodTime", self.lastAddWoodTime);
+    field("inResType", self.inResType);
+    field("outResType", self.outResType);
+    field("inResCount", self.inResCount);
+  }
+};
+
+}  // namespace velmarin
