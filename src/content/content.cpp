@@ -1,7 +1,13 @@
 #include "content/content.h"
 
+#include "content/scenes/logo.h"
+#include "content/scenes/main_camera.h"
+
 namespace velmarin {
 
-void RegisterContent() {}
+void RegisterContent() {
+  RegisterCameraBlends();
+  RegisterLogoScene();
+}
 
 }  // namespace velmarin

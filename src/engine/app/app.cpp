@@ -10,10 +10,11 @@
 
 #include <SDL.h>
 
+#include "engine/animation/animator.h"
 #include "engine/app/window.h"
 #include "engine/app/window_events.h"
-#include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/camera/camera_blender.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/scene/scene.h"
@@ -99,6 +100,7 @@ void App::Step() {
   Animator::StepAll();
 
   Scene::StepAfterFrame();
+  CameraBlender::StepAll();
   Scene::DestroyDoomed();
 }
 

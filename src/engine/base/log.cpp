@@ -28,6 +28,8 @@ void Log::SetEnabled(bool enabled) { isEnabled = enabled; }
 
 void Log::SetSink(Sink sink) { currentSink = std::move(sink); }
 
+void Log::Print(Level level, std::string_view line) { fmt::print(stderr, "{}{}\n", Prefix(level), line); }
+
 void Log::Write(Level level, fmt::string_view format, fmt::format_args args) {
   if (level == Level::Info && !isEnabled && !currentSink) return;
   fmt::memory_buffer buffer;
@@ -36,7 +38,7 @@ void Log::Write(Level level, fmt::string_view format, fmt::format_args args) {
   if (currentSink) {
     currentSink(level, line);
   } else {
-    fmt::print(stderr, "{}{}\n", Prefix(level), line);
+    Print(level, line);
   }
 }
 

@@ -33,6 +33,8 @@ class Log {
   static void SetEnabled(bool enabled);
   // Sends every line to `sink` instead of standard error. An empty sink undoes that.
   static void SetSink(Sink sink);
+  // Writes a line to standard error whatever the settings: for a sink that passes lines on.
+  static void Print(Level level, std::string_view line);
 
  private:
   static void Write(Level level, fmt::string_view format, fmt::format_args args);

@@ -1,0 +1,16 @@
+// The camera that a scene is seen through.
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace velmarin {
+
+// The view cuts to and from the virtual camera on an object of this name, and blends between all others.
+inline constexpr const char* kMapCameraName = "MapCamera";
+
+// Adds the object "MainCamera", which shows the live virtual camera.
+Object& AddMainCamera(Object& parent);
+
+void RegisterCameraBlends();
+
+}  // namespace velmarin

@@ -1,0 +1,51 @@
+// Makes the Camera on its object show the live virtual camera, with blends and shake.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/camera/blend_settings.h"
+#include "engine/scene/object.h"
+
+namespace velmarin {
+
+class VirtualCamera;
+
+class CameraBlender final : public Component {
+ public:
+  // For a change of camera that no custom rule fits.
+  Blend defaultBlend{.seconds = 1};
+  // A kept asset, or none.
+  const BlendSettings* customBlends = nullptr;
+
+  bool IsBlending() const { return elapsed_ < blend_.seconds; }
+  // Brings the camera up to date. The App does so after the after-frame steps. Whatever places widgets over
+  // the world during those calls it first, and so is not a frame behind; only a frame's first call does
+  // anything.
+  static void StepAll();
+
+ private:
+  struct View {
+    Vec3 position;
+    Quat rotation;
+    float fieldOfView = 0;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override { seat_.Leave(); }
+  void Step();
+  void SwitchTo(VirtualCamera& next);
+  Blend BlendTo(const std::string& name) const;
+
+  Roster<CameraBlender>::Seat seat_;
+  Ref<VirtualCamera> live_;
+  std::string liveName_;
+  // Without the shake. A blend starts from here, so one that interrupts another does not jump.
+  std::optional<View> shown_;
+  View from_;
+  Blend blend_;
+  float elapsed_ = 0;
+  int steppedFrame_ = -1;
+};
+
+}  // namespace velmarin

@@ -1,0 +1,119 @@
+// The real game, without a window and on a clock of its own: for scenario tests, the driver and the
+// benchmarks.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/app/app.h"
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "support/manual_environment.h"
+#include "support/temp_folder.h"
+
+namespace velmarin {
+
+// What the harness throws when it cannot do as it is told. In a test, that is a failure with this message.
+struct HarnessError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct HarnessOptions {
+  // A temporary folder when empty.
+  std::filesystem::path dataFolder;
+  Vec2Int screenSize{540, 960};
+  int topInset = 0;
+  int bottomInset = 0;
+  DateTime clock = ManualEnvironment::kDefaultClock;
+  std::int64_t seed = 1;
+  // Runs at each launch, once the content is registered and before the first frame.
+  Action beforeStart;
+  // Also writes the game's log to standard error.
+  bool echoesLog = false;
+};
+
+// Screen points are the engine's: pixels from the bottom left.
+class Harness {
+ public:
+  static constexpr double kFrame = 1.0 / 60;
+
+  struct LogLine {
+    Log::Level level;
+    std::string text;
+  };
+
+  // Launches the game, which then shows its logo.
+  explicit Harness(HarnessOptions options = {});
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+  ~Harness();
+
+  // The life of the app. The data folder and the clocks carry on from one launch to the next.
+  void Launch();
+  void Quit();
+  // Ends the game without warning, as when the system kills it.
+  void Kill();
+  // Quits, lets the wall clock run, and launches again.
+  void Restart(double secondsClosed = 0);
+  // To the background and back. The wall clock may also be moved backwards.
+  void Away(double seconds);
+  void MoveWallClock(double seconds) { environment_.MoveWallClock(seconds); }
+  // False after a quit, also one that the game chose.
+  bool IsRunning() const { return app_ != nullptr; }
+  const std::filesystem::path& DataFolder() const { return options_.dataFolder; }
+
+  // Time. Nothing is drawn.
+  void Frames(int count);
+  void Wait(double seconds);
+  // At the pace of the machine's clock, for work with a server.
+  void Sleep(double seconds);
+  // Fails, naming `what`, if the condition does not come to hold in time.
+  void WaitUntil(std::string_view what, const std::function<bool()>& condition, double limitSeconds = 30);
+  void SleepUntil(std::string_view what, const std::function<bool()>& condition, double limitSeconds = 30);
+  // Waits for the logo to give way, and for the main scene's first frames.
+  void PassLogo();
+
+  // Touches and keys, which take the same path as the player's. Each runs a frame; a tap runs a few.
+  void Press(Vec2 point, int finger = 0);
+  void Move(Vec2 point, int finger = 0);
+  void Release(int finger = 0);
+  void Tap(Vec2 point, int finger = 0);
+  void Drag(Vec2 from, Vec2 to, double seconds = 0.25);
+  void SetKey(Key key, bool isDown);
+
+  // The picture.
+  void Resize(Vec2Int screenSize);
+  void Draw();
+  Bitmap Capture();
+  void Shot(const std::filesystem::path& pngFile);
+  // How long the last frame took to step, on the machine's clock.
+  double LastStepMilliseconds() const { return lastStepMilliseconds_; }
+
+  // The log, since the harness was made.
+  const std::vector<LogLine>& LogLines() const { return log_; }
+  // How many lines hold `text`.
+  int CountLogged(std::string_view text) const;
+  std::vector<std::string> LoggedErrors() const;
+  void ClearLog() { log_.clear(); }
+
+ private:
+  App& RunningApp();
+  void Touch(int finger, PointerPhase phase, Vec2 point);
+
+  HarnessOptions options_;
+  std::optional<TempFolder> tempFolder_;
+  ManualEnvironment environment_;
+  std::vector<LogLine> log_;
+  std::map<int, Vec2> fingers_;
+  double lastStepMilliseconds_ = 0;
+  std::unique_ptr<App> app_;
+};
+
+}  // namespace velmarin

@@ -1,0 +1,61 @@
+// Plays the game from standard input, one command a line. See docs/driver.md.
+#include <cstdlib>
+#include <iostream>
+#include <span>
+#include <string>
+
+#include "drive/arguments.h"
+#include "drive/commands.h"
+#include "support/harness.h"
+
+namespace velmarin {
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: velmarin-drive --data DIR [--size 540x960] [--clock 2026-03-02T09:00:00] [--seed N]\n"
+    "                      [--state FILE.json] [--set NAME=VALUE]...";
+
+void ReadOption(std::string_view name, const std::string& value, HarnessOptions& options) {
+  if (name == "--data") {
+    options.dataFolder = value;
+  } else if (name == "--size") {
+    options.screenSize = Arguments(value).Size();
+  } else if (name == "--clock") {
+    const std::optional<DateTime> clock = ParseDateTime(value);
+    if (!clock) throw HarnessError(fmt::format("\"{}\" is not a date and time", value));
+    options.clock = *clock;
+  } else if (name == "--seed") {
+    options.seed = Arguments(value).Seed();
+  } else {
+    throw HarnessError(fmt::format("unknown option {}\n{}", name, kUsage));
+  }
+}
+
+HarnessOptions ReadOptions(std::span<char*> words) {
+  HarnessOptions options{.echoesLog = true};
+  if (words.size() % 2 != 0) throw HarnessError(std::string(kUsage));
+  for (std::size_t i = 0; i < words.size(); i += 2) ReadOption(words[i], words[i + 1], options);
+  if (options.dataFolder.empty()) throw HarnessError(std::string(kUsage));
+  return options;
+}
+
+void Drive(Harness& game) {
+  App::QuitOnSignals();
+  for (std::string line; game.IsRunning() && !App::IsQuitRequested() && std::getline(std::cin, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    if (!Arguments(line).IsEmpty()) std::cout << RunCommand(game, line) << std::endl;
+  }
+}
+
+}  // namespace
+}  // namespace velmarin
+
+int main(int argc, char** argv) {
+  try {
+    velmarin::Harness game(velmarin::ReadOptions({argv + 1, argv + argc}));
+    velmarin::Drive(game);
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}
