@@ -40,6 +40,7 @@ class GameDataManager {
   static constexpr int autoSaveInterval = 30;
   static constexpr int autoSaveMaxChangeCount = 10;
   static constexpr int kFirstHumanMood = 50;
+  static constexpr std::string_view kNoAppVersion = "0";
 
   // The stock, all that was ever gathered, and what was gathered on each day (GameTools::GetDateTimeToday).
   static inline auto& gameResources = PerRun<GameResources>();
@@ -59,7 +60,7 @@ class GameDataManager {
   static inline auto& curDailyTaskIndex = PerRun<int>();
   // The free uses taken, by the id of the ad button.
   static inline auto& adsFreeCount = PerRun<std::map<std::string, int>>();
-  static inline auto& lastAppVerson = PerRun<std::string>("0");
+  static inline auto& lastAppVerson = PerRun<std::string>(kNoAppVersion);
 
   // The islands. Their trees and items are remembered by id.
   static inline auto& lastStayIsland = PerRun<Vec3Int>();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,10 +16,13 @@
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "engine/time/date_time.h"
 
 namespace velmarin {
+
+class PointerHandler;
 
 class GameTools {
  public:
@@ -49,6 +53,24 @@ class GameTools {
   static std::string RemoveSpecialCharacter(std::string_view hexData);
   // One or more Latin letters, digits, underscores and common Chinese characters.
   static bool IsPlayerNameLegal(std::string_view playerNameInput);
+
+  // Physics queries, with up to 100 results. Each kind has one buffer, which its next query overwrites.
+  static std::span<Collider*> OverlapSphereNonAlloc(Vec3 position, float radius,
+                                                    LayerMask layerMask = LayerMask::All(),
+                                                    Triggers triggers = Triggers::Include);
+  static std::span<RayHit> RaycastNonAlloc(Vec3 origin, Vec3 direction, float maxDistance,
+                                           LayerMask layerMask = LayerMask::All(),
+                                           Triggers triggers = Triggers::Include);
+  static std::span<RayHit> SphereCastNonAlloc(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                              LayerMask layerMask = LayerMask::All(),
+                                              Triggers triggers = Triggers::Include);
+
+  // Where the main camera shows a point, with z set to 0.
+  static Vec3 UiWorldToScreenPoint(Vec3 worldPoint);
+  // Whether a touch that began in this frame landed on the interface.
+  static bool IsPointerOverUI(std::optional<Layer> ignoreLayer = std::nullopt);
+  // Makes an interface object report presses and drags: `AddTrigger(area).onDrag.Listen(...)`.
+  static PointerHandler& AddTrigger(Object& obj);
 
   // Points on the ground plane.
   static Vec3 RandomInsideCircle(float radius);

@@ -17,7 +17,7 @@ struct SmelterData {
   int inResCount = 0;
 
   void Init();
-  int GetMaxCapacity() const;
+  static constexpr int GetMaxCapacity() { return 20000; }
 
   static void Fields(auto& self, auto&& field) {
     field("rate", self.rate);

@@ -1,0 +1,74 @@
+#include "core/game_setting.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "core/build_settings.h"
+#include "engine/app/app.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/key_value_file.h"
+
+namespace velmarin {
+namespace {
+
+constexpr std::string_view kFileName = "GameSetting.ovk";
+constexpr std::string_view kKey = "GameSetting";
+constexpr int kHighFrameRate = 60;
+constexpr int kLowFrameRate = 45;
+
+auto& file = PerRun<std::optional<KeyValueFile>>();
+bool& savesAtQuit = PerRun<bool>();
+
+KeyValueFile& File() {
+  if (!file) file.emplace(App::Options().dataFolder, kFileName, BuildSettings::Current().settingPassword);
+  return *file;
+}
+
+}  // namespace
+
+void GameSetting::ApplyQuality() const { Renderer::SetQuality(quailityLevel); }
+
+void GameSetting::ApplyFrameRate() const {
+  App::SetVSync(false);
+  App::SetTargetFrameRate(highFrameRate ? kHighFrameRate : kLowFrameRate);
+}
+
+void GameSettingManager::GameStartLoadData() {
+  LoadGameSetting();
+  if (std::exchange(savesAtQuit, true)) return;
+  App::onQuit.Listen([] {
+    Log::Info("退出时自动存储");
+    SaveGameSetting();
+  });
+}
+
+void GameSettingManager::LoadGameSetting() {
+  File().Load();
+  gameSetting = File().Get(kKey, gameSetting);
+  gameSetting.quailityLevel = std::clamp(gameSetting.quailityLevel, 0, GameSetting::kHighestQuality);
+}
+
+void GameSettingManager::SaveGameSetting() {
+  File().Set(kKey, gameSetting);
+  if (const Result<> stored = File().Store(); !stored) {
+    Log::Error("the settings were not saved: {}", stored.Error().reason);
+  }
+}
+
+void GameSettingManager::ApplyAllSetting() {
+  gameSetting.ApplyQuality();
+  gameSetting.ApplyFrameRate();
+}
+
+void GameSettingManager::ClearAll() {
+  if (const Result<> deleted = File().Delete(); !deleted) {
+    return Log::Error("the settings were not cleared: {}", deleted.Error().reason);
+  }
+  gameSetting.Reset();
+  GameStartLoadData();
+}
+
+bool GameSettingManager::FoundDamagedFile() { return File().FoundDamage(); }
+
+}  // namespace velmarin

@@ -1,0 +1,7 @@
+#include "core/records/statistics.h"
+
+namespace velmarin {
+
+void DailyData::Clear() { *this = {.refreshRecycleCount = refreshRecycleCount}; }
+
+}  // namespace velmarin
