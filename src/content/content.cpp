@@ -2,12 +2,14 @@
 
 #include "content/scenes/logo.h"
 #include "content/scenes/main_camera.h"
+#include "content/sounds/sounds.h"
 
 namespace velmarin {
 
 void RegisterContent() {
   RegisterCameraBlends();
   RegisterLogoScene();
+  RegisterSounds();
 }
 
 }  // namespace velmarin

@@ -46,6 +46,8 @@ class PlaySound : public Component {
   void OnDestroy() override;
 
   Routine PlayNextFrame();
+
+  Job awakening_;
 };
 
 }  // namespace velmarin

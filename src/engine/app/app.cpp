@@ -14,6 +14,7 @@
 #include "engine/app/window.h"
 #include "engine/app/window_events.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "engine/camera/camera_blender.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
@@ -102,6 +103,7 @@ void App::Step() {
   Scene::StepAfterFrame();
   CameraBlender::StepAll();
   Scene::DestroyDoomed();
+  Audio::Step();
 }
 
 void App::Draw() {
@@ -122,6 +124,7 @@ void App::Resize(Vec2Int screenSize) {
 void App::SetInBackground(bool inBackground) {
   if (std::exchange(isInBackground_, inBackground) == inBackground) return;
   if (inBackground) SetFocused(false);
+  Audio::SetInBackground(inBackground);
   onPause.Raise(inBackground);
   if (!inBackground) SetFocused(true);
 }

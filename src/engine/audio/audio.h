@@ -21,14 +21,15 @@ class Audio {
   static float MasterVolume();
   static void SetMasterVolume(float volume);
 
-  // Makes the clip's samples in the background, so that its first play need not. Only for the speakers.
+  // Starts making a long clip in the background. One that is played before it is ready joins in late.
   static void Prepare(const SoundClip& clip);
 
   // The next stretch of the loopback output, in stereo.
   static Samples Listen(double seconds);
 
-  // For the App.
+  // For the App. In the background every sound holds its place.
   static void Step();
+  static void SetInBackground(bool inBackground);
 };
 
 }  // namespace velmarin
