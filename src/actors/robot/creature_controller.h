@@ -10,6 +10,7 @@
 
 namespace velmarin {
 
+class Joystick;
 class OrbitalFollow;
 class VirtualCamera;
 
@@ -19,6 +20,7 @@ class CreatureController final : public Component {
   Ref<Object> root;
   Ref<VirtualCamera> followCamera;
   Ref<OrbitalFollow> orbitalFollow;
+  Ref<Joystick> joystick;
   // In stepping order.
   std::vector<Ref<ProceduralLegPlacement>> legs;
 

@@ -18,6 +18,7 @@
 #include "engine/camera/camera_blender.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
@@ -95,6 +96,7 @@ void App::Step() {
   Assets::CompleteLoads();
   Scene::StartNewComponents();
 
+  Physics::Step();
   Scene::StepFrame();
   Scheduler::Step();
   Tween::StepAll();

@@ -1,6 +1,7 @@
 // Makes one thing of the colliders on and under its object, and lets gravity, forces and contacts move it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -12,13 +13,14 @@ namespace velmarin {
 
 class PlacedShape;
 class SimulatedBody;
+class Solid;
 
 // The continuous modes, Force and Acceleration, act for one physics step. Acceleration and VelocityChange
 // take no account of the mass.
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 // Its object is drawn smoothly between physics steps, and may be placed by hand at any time. Hiding it stops
-// it.
+// it. While it is not kinematic, its colliders must keep their places on it.
 class Body final : public Component {
  public:
   enum class Motion { Dynamic, Kinematic };
@@ -56,9 +58,12 @@ class Body final : public Component {
   friend class SimulatedBody;
   friend class Simulation;
 
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
+  // Visits the colliders that it can rest on: no triggers and no meshes.
+  void ForEachSolid(const std::function<void(const Solid&)>& visit) const;
   Vec3 ToImpulse(Vec3 force, ForceMode mode) const;
   Vec3 ClosestPoint(Vec3 point) const;
 

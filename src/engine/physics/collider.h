@@ -56,6 +56,7 @@ class Collider : public Component {
 
  private:
   friend class Body;
+  friend class TriggerWatch;
 
   void OnEnable() override;
   void OnDisable() override;
