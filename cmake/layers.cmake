@@ -14,6 +14,3 @@ function(add_layer target)
   endforeach()
   target_include_directories(${target} PUBLIC ${include_root})
 endfunction()
-
-# Without a time stamp in it, a precompiled header can be served by ccache.
-add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
