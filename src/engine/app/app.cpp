@@ -23,6 +23,7 @@
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
+#include "engine/ui/canvas.h"
 
 namespace velmarin {
 namespace {
@@ -95,6 +96,7 @@ void App::Step() {
   Scene::SwitchIfAsked();
   Assets::CompleteLoads();
   Scene::StartNewComponents();
+  Canvas::DispatchInput();
 
   Physics::Step();
   Scene::StepFrame();
@@ -111,6 +113,7 @@ void App::Step() {
 void App::Draw() {
   RequireGraphics();
   window->BeginFrame();
+  Canvas::Draw();
 }
 
 Bitmap App::Capture() {

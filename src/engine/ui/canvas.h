@@ -37,8 +37,6 @@ class Canvas final : public Component {
   // For the App: hands this frame's touches to the controls, and draws over the bound framebuffer.
   static void DispatchInput();
   static void Draw();
-  // How many calls the last Draw made.
-  static int DrawCalls();
 
  private:
   void OnEnable() override;

@@ -20,6 +20,8 @@ struct TextStyle {
   bool wraps = false;
   float outline = 0;
   Color outlineColor = kBlack;
+
+  bool operator==(const TextStyle&) const = default;
 };
 
 // Text that does not fit is drawn smaller, never clipped. It may hold <color=#RRGGBB>, <color=#RRGGBBAA> or

@@ -9,7 +9,10 @@
 
 namespace velmarin {
 
-// A tap starts an edit. The return key (on a single line), a touch elsewhere or hiding the field ends it.
+struct TextEvent;
+
+// A tap starts an edit, which adds and removes at the end of the text. The return key (on a single line), a
+// touch elsewhere or hiding the field ends it.
 class TextField final : public Control {
  public:
   Ref<Label> label;
@@ -36,9 +39,13 @@ class TextField final : public Control {
   void OnDisable() override { EndEdit(); }
   void OnClick() override { BeginEdit(); }
   void OnFrame() override;
+  void Apply(const TextEvent& event);
   void ShowText();
+  void ShowCaret();
 
   std::string text_;
+  // What the input method has not finished yet.
+  std::string composition_;
 };
 
 }  // namespace velmarin

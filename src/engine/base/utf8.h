@@ -1,0 +1,15 @@
+// Between UTF-8 and characters.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmarin {
+
+inline constexpr char32_t kInvalidCharacter = U'\uFFFD';
+
+// Takes the first character off `text`, which is not empty. A byte that starts none gives kInvalidCharacter.
+char32_t TakeCharacter(std::string_view& text);
+void AppendCharacter(std::string& text, char32_t character);
+
+}  // namespace velmarin
