@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/icons.h"
 #include "content/scenes/logo.h"
 #include "content/scenes/main_camera.h"
 #include "content/sounds/sounds.h"
@@ -8,6 +9,7 @@ namespace velmarin {
 
 void RegisterContent() {
   RegisterCameraBlends();
+  RegisterIcons();
   RegisterLogoScene();
   RegisterSounds();
 }

@@ -19,6 +19,7 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
@@ -113,6 +114,7 @@ void App::Step() {
 void App::Draw() {
   RequireGraphics();
   window->BeginFrame();
+  Renderer::Draw();
   Canvas::Draw();
 }
 

@@ -8,7 +8,7 @@
 
 namespace velmarin {
 
-struct Blend {
+struct CameraBlend {
   // In real time; 0 is a cut.
   float seconds = 0;
   Ease ease = Ease::InOutSine;
@@ -20,7 +20,7 @@ struct BlendSettings {
     // The names of the cameras' objects. An empty name fits any camera.
     std::string from;
     std::string to;
-    Blend blend;
+    CameraBlend blend;
   };
 
   std::vector<Rule> rules;

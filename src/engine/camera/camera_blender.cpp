@@ -63,7 +63,7 @@ void CameraBlender::SwitchTo(VirtualCamera& next) {
   liveName_ = next.object.name;
 }
 
-Blend CameraBlender::BlendTo(const std::string& name) const {
+CameraBlend CameraBlender::BlendTo(const std::string& name) const {
   if (!customBlends) return defaultBlend;
   for (const BlendSettings::Rule& rule : customBlends->rules) {
     if ((rule.from.empty() || rule.from == liveName_) && (rule.to.empty() || rule.to == name))

@@ -14,7 +14,7 @@ class VirtualCamera;
 class CameraBlender final : public Component {
  public:
   // For a change of camera that no custom rule fits.
-  Blend defaultBlend{.seconds = 1};
+  CameraBlend defaultBlend{.seconds = 1};
   // A kept asset, or none.
   const BlendSettings* customBlends = nullptr;
 
@@ -35,7 +35,7 @@ class CameraBlender final : public Component {
   void OnDisable() override { seat_.Leave(); }
   void Step();
   void SwitchTo(VirtualCamera& next);
-  Blend BlendTo(const std::string& name) const;
+  CameraBlend BlendTo(const std::string& name) const;
 
   Roster<CameraBlender>::Seat seat_;
   Ref<VirtualCamera> live_;
@@ -43,7 +43,7 @@ class CameraBlender final : public Component {
   // Without the shake. A blend starts from here, so one that interrupts another does not jump.
   std::optional<View> shown_;
   View from_;
-  Blend blend_;
+  CameraBlend blend_;
   float elapsed_ = 0;
   int steppedFrame_ = -1;
 };

@@ -19,8 +19,8 @@ struct Material {
   bool unlit = false;
   // Blended meshes never do.
   bool castsShadow = true;
-  // How far the wind moves the top of the mesh, in world units. Its foot, at y = 0, stays put.
-  float sway = 0;
+  // Scales how far the wind moves the vertices that are marked to sway.
+  float sway = 1;
 
   bool operator==(const Material&) const = default;
 };

@@ -1,6 +1,7 @@
 // Leaves, smoke, sparks: many short-lived things that only decorate.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -49,12 +50,14 @@ class ParticleSystem : public Listed<ParticleSystem>, public ParticleSettings {
   void OnAfterFrame() override;
 
   void BeginRound();
+  void FollowObject();
   void EmitFor(float seconds);
   void EmitOne(Vec3 origin);
   void Move(Particle& particle, float seconds);
   float Draw(Spread spread) { return random_.Range(spread.min, spread.max); }
 
   std::vector<Particle> particles_;
+  std::vector<Ref<Object>> hits_;
   RandomStream random_;
   std::optional<Vec3> lastPosition_;
   Quat lastRotation_ = kNoRotation;

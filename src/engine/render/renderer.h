@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-#include "engine/render/bitmap.h"
 #include "engine/render/material.h"
 
 namespace velmarin {
@@ -22,16 +21,14 @@ class Renderer {
   // What has been drawn since the last Draw began, shadows and interface included.
   static RenderStats Stats();
 
-  // False once this device has refused the shader that draws `material`.
+  // Whether this device can run the shader that draws `material`.
   static bool Supports(const Material& material);
   static std::string_view ShaderName(const Material& material);
 
-  // For the App; these need a GL context, which must last until the run's state has been destroyed.
+  // For the App; it needs a GL context.
   // Fills the bound framebuffer, which needs no depth or samples of its own; black without a camera. Leaves
   // it bound, with a full viewport, and with blending, culling and the depth test off.
   static void Draw();
-  // What the bound framebuffer holds.
-  static Bitmap Capture();
 };
 
 }  // namespace velmarin

@@ -29,7 +29,7 @@ class Sea : public Listed<Sea> {
   Color foamColor = kWhite;
   // How far from the coast the water is at its deepest; at most CoastMap::kReach.
   float shallowsWidth = 18;
-  // How far out the foam reaches.
+  // How far out the foam reaches; at most 3.
   float foamWidth = 1.8f;
   // The width of one facet of the waves.
   float waveSize = 2;

@@ -16,7 +16,8 @@ class Buffer {
   // An index buffer belongs to the vertex array that is bound when it is.
   explicit Buffer(GLenum target = GL_ARRAY_BUFFER) : target_(target) {}
 
-  void Bind() const { glBindBuffer(target_, handle_.Id()); }
+  GLuint Id() const { return handle_.Id(); }
+  void Bind() const { glBindBuffer(target_, Id()); }
   // Binds it and replaces all that it holds.
   template <class List>
   void Upload(const List& items, GLenum usage = GL_STREAM_DRAW) const {

@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/math/color.h"
 #include "engine/math/math.h"
 
 namespace velmarin::gl {
@@ -28,6 +29,7 @@ class Program {
   void Set(const char* uniform, Vec2 value) const;
   void Set(const char* uniform, Vec3 value) const;
   void Set(const char* uniform, Vec4 value) const;
+  void Set(const char* uniform, Color value) const { Set(uniform, Vec4(value.r, value.g, value.b, value.a)); }
   void Set(const char* uniform, const Mat4& value) const;
 
  private:

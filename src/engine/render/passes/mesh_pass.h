@@ -1,0 +1,30 @@
+// The shaders that draw the mesh queue. Faces are flat, so light is worked out at the corners, and a pixel
+// only chooses between sun and shade.
+#pragma once
+
+#include "engine/render/gl/program.h"
+#include "engine/render/passes/frame_uniforms.h"
+#include "engine/render/passes/mesh_queue.h"
+
+namespace velmarin {
+
+class MeshPass {
+ public:
+  explicit MeshPass(ShadowFilter filter);
+
+  static std::string_view ShaderName(Blend blend);
+  bool Supports(Blend blend) const { return (blend == Blend::Opaque ? opaque_ : blended_).IsLinked(); }
+
+  void DrawShadows(const MeshQueue& queue) const;
+  // Leaves in each pixel's alpha how much of it would show through the sea, down to `clearDepth`.
+  void DrawOpaque(const MeshQueue& queue, float clearDepth) const;
+  // With premultiplied alpha.
+  void DrawBlended(const MeshQueue& queue) const;
+
+ private:
+  gl::Program shadow_;
+  gl::Program opaque_;
+  gl::Program blended_;
+};
+
+}  // namespace velmarin
