@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/effects/effects.h"
 #include "content/icons.h"
 #include "content/scenes/logo.h"
 #include "content/scenes/main_camera.h"
@@ -9,6 +10,7 @@ namespace velmarin {
 
 void RegisterContent() {
   RegisterCameraBlends();
+  RegisterEffects();
   RegisterIcons();
   RegisterLogoScene();
   RegisterSounds();

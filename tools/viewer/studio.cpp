@@ -50,10 +50,12 @@ Bounds BoundsOf(const Object& thing) {
   return all.vertices.empty() ? kUsualBounds : all.bounds;
 }
 
-Object& Make(const std::string& key) {
+Object& Make(const std::string& key, bool liftsMeshes) {
   if (IsKeyOf<Template>(key)) return *Assets::Spawn(key);
   Object& thing = Object::Create(key);
-  thing.Add<MeshRenderer>(*Assets::Load<Mesh>(key), Material{.teamColor = palette::kFriend});
+  const Mesh mesh = *Assets::Load<Mesh>(key);
+  thing.Add<MeshRenderer>(mesh, Material{.teamColor = palette::kFriend});
+  if (liftsMeshes) thing.SetPosition(kUp * std::max(-mesh->bounds.min.y, 0.0f));
   return thing;
 }
 
@@ -94,7 +96,7 @@ std::vector<std::string> Studio::KeysMatching(const std::string& key) const {
 std::vector<Bitmap> Studio::PicturesOf(const std::string& key) {
   if (IsKeyOf<Sprite>(key)) return {**Assets::Load<Sprite>(key)};
 
-  Object& thing = Make(key);
+  Object& thing = Make(key, options_.hasGround);
   thing.Show();
   Step();
   const Bounds bounds = BoundsOf(thing);

@@ -16,10 +16,10 @@ constexpr float kFar = std::numeric_limits<float>::max();
 constexpr float kBorder = 1.5f;
 
 // In linear light, and in the viewer's frame.
-constexpr Vec3 kTowardKey{-0.48f, 0.66f, -0.58f};
-constexpr Vec3 kKeyLight{0.78f, 0.72f, 0.6f};
-constexpr Vec3 kUpperFill{0.52f, 0.56f, 0.66f};
-constexpr Vec3 kLowerFill{0.33f, 0.3f, 0.34f};
+constexpr Vec3 kTowardKey{-0.44f, 0.6f, -0.67f};
+constexpr Vec3 kKeyLight{0.8f, 0.76f, 0.66f};
+constexpr Vec3 kUpperFill{0.54f, 0.58f, 0.66f};
+constexpr Vec3 kLowerFill{0.38f, 0.35f, 0.4f};
 constexpr float kGlowLight = 1.15f;
 
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }

@@ -49,6 +49,16 @@ std::pair<Vec3, Vec3> AxesOf(const ParticleSystem& system, const ParticleSystem:
   return {turn * view.right * size, turn * view.up * size};
 }
 
+void AddBillboard(const ParticleSystem& system, const ParticleSystem::Particle& particle, float size,
+                  Color color, const FrameView& view, SoftPass& soft) {
+  // A glow is a ball of light. It is drawn where the ball's near side is, so that the ground does not cut it.
+  const Vec3 toEye = view.eye - particle.position;
+  const float lift = system.billboard == Billboard::Glow ? std::min(Ratio(size / 2, Length(toEye)), 0.5f) : 0;
+  const auto [right, up] = AxesOf(system, particle, size * (1 - lift), view);
+  soft.AddQuad(particle.position + toEye * lift, right / 2.0f, up / 2.0f, ShapeOf(system.billboard), color,
+               system.blend);
+}
+
 void AddParticles(const ParticleSystem& system, const FrameView& view, MeshQueue& meshes, SoftPass& soft) {
   for (const ParticleSystem::Particle& particle : system.Particles()) {
     const float life = Ratio(particle.age, particle.lifetime);
@@ -60,9 +70,7 @@ void AddParticles(const ParticleSystem& system, const FrameView& view, MeshQueue
                  Compose(particle.position, AngleAxis(particle.angle, particle.spinAxis), Vec3(size)),
                  {.tint = color, .blend = system.blend, .unlit = system.unlit, .castsShadow = false});
     } else if (view.Sees(particle.position, size)) {
-      const auto [right, up] = AxesOf(system, particle, size, view);
-      soft.AddQuad(particle.position, right / 2.0f, up / 2.0f, ShapeOf(system.billboard), color,
-                   system.blend);
+      AddBillboard(system, particle, size, color, view, soft);
     }
   }
 }
