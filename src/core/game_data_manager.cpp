@@ -14,7 +14,6 @@ namespace {
 using Store = GameDataManager;
 
 constexpr std::string_view kFileName = "GameData.ovk";
-constexpr Vec3Int kBirthIsland{0, 0, 0};
 
 // The save format: calls `key(group, name, field)` for each key. Names never change.
 void ForEachKey(auto&& key) {

@@ -11,6 +11,9 @@
 
 namespace velmarin {
 
+// The map index of the island on which every run starts.
+inline constexpr Vec3Int kBirthIsland{0, 0, 0};
+
 struct MapTileData {
   Vec3Int index;
   int visableDistance = -2;

@@ -1,0 +1,118 @@
+#include "control/game_control.h"
+
+#include "actors/robot/creature_controller.h"
+#include "actors/robot/robot.h"
+#include "core/game_data_manager.h"
+#include "core/game_setting.h"
+#include "core/game_tools.h"
+#include "core/pools/object_pool_manager.h"
+#include "engine/app/app.h"
+#include "engine/base/log.h"
+#include "engine/camera/impulse_source.h"
+#include "ui/resource_item_root.h"
+#include "ui/ui_manager.h"
+
+namespace velmarin {
+namespace {
+
+constexpr int kPooledInAdvance = 3;
+
+template <class Config>
+Config LoadConfig(std::string_view key) {
+  const Config* config = GameTools::LoadAssetByKey<Config>(key);
+  return config ? *config : Config{};
+}
+
+template <class Map>
+const Map::mapped_type& EntryOrEmpty(const Map& map, typename Map::key_type key) {
+  static const typename Map::mapped_type kEmpty;
+  const auto found = map.find(key);
+  return found == map.end() ? kEmpty : found->second;
+}
+
+}  // namespace
+
+const ResourceImageConfigItem& GameControl::ResourceLook(ResourcesType type) {
+  return EntryOrEmpty(resourcesImageConfigs.configDic, type);
+}
+
+const HumanImageConfigItem& GameControl::HumanLook(HumanType type) {
+  return EntryOrEmpty(humanImageConfig.configDic, type);
+}
+
+void GameControl::OnCreate() {
+  Instance = this;
+  Log::SetEnabled(false);
+  App::SetVSync(false);
+  App::KeepScreenAwake(true);
+  // Bound before the store binds its own last write, so that it runs first.
+  App::onQuit.Listen(*this, [this] { beforeLastSave.Raise(); });
+  beforeLastSave.Listen([this] { CollectOpenRewards(); });
+  App::onFocus.Listen(*this, [this](bool hasFocus) {
+    if (hasFocus && isStart) BackstageTreeGrow();
+  });
+
+  GameSettingManager::GameStartLoadData();
+  GameSettingManager::ApplyAllSetting();
+  GameDataManager::GameStartLoadData();
+  GameDataManager::lastStayIsland = kBirthIsland;
+  GameDataManager::beforeQuitSave.Listen(*this, [this] { BeforeQuitSave(); });
+
+  resourcesImageConfigs = LoadConfig<ResourceImageConfig>("ResourceImageConfig");
+  humanImageConfig = LoadConfig<HumanImageConfig>("HumanImageConfig");
+  taskConfig = LoadConfig<TaskConfig>("TaskConfig");
+  dailyTaskConfig = LoadConfig<TaskConfig>("DailyTaskConfig");
+
+  SetDailyTasks();
+  Start(CheckDailyTime());
+  CollectIslandTemplates();
+  if (playerRobot) playerRobot->object.Hide();
+}
+
+void GameControl::OnStart() {
+  CreatePools();
+  OfflineTreeGrow();
+  TreeAutoGrow();
+
+  PlayerData& player = GameDataManager::playerData;
+  player.health = std::max(player.health, 0);
+  InitResourcesPanel();
+  Ui().GameResources->HideAll();
+  MarkTaskButtonIfReady();
+  StartGame(kBirthIsland);
+
+  CheckLevelUpTip();
+  CheckArmyTask();
+  CheckSeaItemTask();
+  AnnounceNewVersion();
+  if (GameDataManager::FoundDamagedFile() || GameSettingManager::FoundDamagedFile()) {
+    Ui().ShowTips(
+        GameTools::GetTranslation("有一份存档无法读取，已为你另行保留\n游戏将从最近可用的进度继续"));
+  }
+  isStart = true;
+}
+
+void GameControl::CreatePools() {
+  for (const char* key : {"Wood", "LeafEffect", "PinkLeafEffect", "CoconutLeafEffect"}) {
+    ObjectPoolManager::AddPoolObject(key, islandObjectPoolRoot, kPooledInAdvance);
+  }
+  for (const char* key : {"FloatResourceImage", "ResourceMovingImage", "ItemHealthUi"}) {
+    ObjectPoolManager::AddPoolObject(key, uiObjectPoolRoot, kPooledInAdvance);
+  }
+  ObjectPoolManager::AddPoolObject("LittleFloatText", Ui().littleFloatTextRoot, kPooledInAdvance);
+}
+
+void GameControl::AnnounceNewVersion() {
+  if (GameDataManager::lastAppVerson == App::Options().version) return;
+  GameTools::SetObjActive(Ui().versonUpdateTextPanel, true);
+  GameDataManager::lastAppVerson = App::Options().version;
+  GameDataManager::SaveLastAppVerson();
+}
+
+void GameControl::ShakeCamera() { impulseSource->GenerateImpulse(); }
+
+void GameControl::RotateRobotCamera(bool isRotate) {
+  playerRobot->creatureController->CameraRotate(isRotate);
+}
+
+}  // namespace velmarin

@@ -1,0 +1,86 @@
+// The main scene's controller. It starts the game, and it is the one name for the operations that everything
+// else calls. Each family of those is a base class in a file of its own, and keeps its own state.
+#pragma once
+
+#include <vector>
+
+#include "control/debounced_saves.h"
+#include "control/guides.h"
+#include "control/island_entry.h"
+#include "control/island_levels.h"
+#include "control/item_health.h"
+#include "control/loading_bar.h"
+#include "control/resource_economy.h"
+#include "control/supplies.h"
+#include "control/tasks.h"
+#include "control/tree_regrowth.h"
+#include "core/config/human_image_config.h"
+#include "core/config/resource_group.h"
+#include "core/config/resource_image_config.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/object.h"
+
+namespace velmarin {
+
+class ImpulseSource;
+class Joystick;
+class Robot;
+
+class GameControl final : public Component,
+                          public DebouncedSaves,
+                          public Guides,
+                          public IslandEntry,
+                          public IslandLevels,
+                          public ItemHealth,
+                          public LoadingBar,
+                          public ResourceEconomy,
+                          public Supplies,
+                          public Tasks,
+                          public TreeRegrowth {
+ public:
+  static inline Ref<GameControl> Instance;
+
+  static inline auto& resourcesImageConfigs = PerRun<ResourceImageConfig>();
+  static inline auto& humanImageConfig = PerRun<HumanImageConfig>();
+  // A kind that its table lacks has an empty entry.
+  static const ResourceImageConfigItem& ResourceLook(ResourcesType type);
+  static const HumanImageConfigItem& HumanLook(HumanType type);
+
+  // The scene. The robot lies under `islandRoot`; the pooled objects of the island do not.
+  Ref<Object> islandRoot;
+  Ref<Object> islandObjectPoolRoot;
+  Ref<Object> uiObjectPoolRoot;
+  Ref<Joystick> joystick;
+  Ref<Robot> playerRobot;
+  Ref<Object> robotCamera;
+  Ref<Object> globalVolume;
+  Ref<ImpulseSource> impulseSource;
+
+  // Costs and rewards that belong to no one island.
+  ResourceGroup loggingLevelUpRes;
+  ResourceGroup recruitLevelUpRes;
+  ResourceGroup offlineRes;
+  ResourceGroup minerTreasureRes;
+  ResourceGroup battleWinRes;
+  ResourceGroup towerBuildRes;
+  std::vector<ResourceGroup> recycleItems;
+
+  // The first frame's start-up is over.
+  bool isStart = false;
+  // Raised when the app quits, before the last save: the moment to pay out what is still owed.
+  Event<> beforeLastSave;
+
+  void ShakeCamera();
+  // Swings the view for as long as it is on.
+  void RotateRobotCamera(bool isRotate);
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void CreatePools();
+  void AnnounceNewVersion();
+};
+
+inline GameControl& Game() { return *GameControl::Instance; }
+
+}  // namespace velmarin

@@ -1,0 +1,76 @@
+#include "ui/item_health_ui.h"
+
+#include "core/game_tools.h"
+#include "core/pools/pool_object_control.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_rect.h"
+
+namespace velmarin {
+namespace {
+
+// A hit within this time of the last one moves the bar at once, and fast.
+constexpr float kQuickSuccession = 0.2f;
+constexpr float kQuickSpeed = 10;
+
+}  // namespace
+
+void ItemHealthUi::OnEnable() {
+  RefreshLife();
+  speed_ = 1 / animTime;
+  activeTime_ = Time::Game();
+  slider->fill->color = sliderColor;
+  object.SetLocalScale(1);
+}
+
+void ItemHealthUi::SetSliderValue(float value, int curHealth, int maxHealth) {
+  sliderValue_ = value;
+  if (value == 0 && followTarget) {
+    targetPosition_ = followTarget->Position() + offset * followTarget->LocalScale().y;
+    followTarget = nullptr;
+  }
+  RefreshLife();
+  if (isAnimEnd_) activeTime_ = Time::Game();
+  const bool isQuick = Time::Game() - activeTime_ < kQuickSuccession;
+  delayTime_ = isQuick ? 0 : kQuickSuccession;
+  speed_ = isQuick ? kQuickSpeed : 1 / animTime;
+  healthText->text =
+      fmt::format("{0}/{1}", GameTools::GetShortNumber(curHealth), GameTools::GetShortNumber(maxHealth));
+}
+
+void ItemHealthUi::RefreshLife() {
+  object.Show();
+  tempTime_ = sliderValue_ == 0 ? lifeTime / 2 : lifeTime;
+}
+
+void ItemHealthUi::OnFrame() {
+  if (const double moving = Time::Game() - activeTime_ - delayTime_; moving >= 0) {
+    slider->SetValue(Lerp(slider->Value(), sliderValue_, sliderCurve.Evaluate(moving * speed_)));
+    isAnimEnd_ |= slider->Value() == sliderValue_;
+  }
+  tempTime_ -= Time::Delta();
+  if (tempTime_ > 0) return;
+  if (sliderValue_ <= 0) {
+    Despawn();
+  } else {
+    object.Hide();
+  }
+}
+
+void ItemHealthUi::OnAfterFrame() {
+  if (followTarget) targetPosition_ = followTarget->Position() + offset + kUp * followTarget->LocalScale().y;
+  object.Require<UiRect>().SetScreenPosition(Vec2(GameTools::UiWorldToScreenPoint(targetPosition_)));
+}
+
+void ItemHealthUi::Despawn() {
+  auto* pooled = object.Get<PoolObjectControl>();
+  if (!pooled) return;
+  pooled->DoDespawn([this] {
+    followTarget = nullptr;
+    sliderValue_ = 1;
+    slider->SetValue(1);
+  });
+}
+
+}  // namespace velmarin

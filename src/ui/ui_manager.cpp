@@ -1,0 +1,76 @@
+#include "ui/ui_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/game_tools.h"
+#include "core/pools/object_pool_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/ui/label.h"
+#include "ui/animated_button.h"
+#include "ui/little_float_text.h"
+
+namespace velmarin {
+namespace {
+
+constexpr float kNoticeSeconds = 3;
+constexpr float kLittleTextInterval = 0.7f;
+
+}  // namespace
+
+void UiManager::ShowTips(const std::string& tip, const std::string& title, Action onClosed,
+                         bool isPauseGame) {
+  Object* popup = Assets::Spawn("TipsUi", tipsRoot);
+  if (!popup) return;
+  if (isPauseGame) GameTools::GamePause("Tips");
+  popup->At<Label>("Popup/Des").text = tip;
+  popup->At<Label>("Popup/Title").text = title.empty() ? GameTools::GetTranslation("提示") : title;
+  popup->At<AnimatedButton>("Popup/CloseBtn").onClick.Listen([=, onClosed = std::move(onClosed)] {
+    if (popup->IsDoomed()) return;
+    if (isPauseGame) GameTools::GameResume("Tips");
+    if (onClosed) onClosed();
+    popup->Destroy();
+  });
+}
+
+void UiManager::ShowFloatText(std::string_view text) {
+  floatText->text = GameTools::GetTranslation(text);
+  ShowBriefly(*floatText->object.Parent(), floatTextHiding_);
+}
+
+void UiManager::ShowIslandLevelWarrning() { ShowBriefly(*islandLevelWarrning, warningHiding_); }
+
+void UiManager::ShowBriefly(Object& notice, Job& hiding) {
+  hiding.Stop();
+  hiding = After(kNoticeSeconds, [&notice] { notice.Hide(); });
+  notice.Show();
+}
+
+void UiManager::ShowLittleFloatText(std::string text) {
+  littleFloatText_.push_back(std::move(text));
+  if (!littleFloatTextRoutine_.IsRunning()) littleFloatTextRoutine_ = Start(SetLittleFloatText());
+}
+
+Routine UiManager::SetLittleFloatText() {
+  while (!littleFloatText_.empty()) {
+    Object& message = ObjectPoolManager::objectPool["LittleFloatText"]->Spawn().SetLocalScale(1);
+    message.Require<LittleFloatText>().Init(littleFloatText_.front());
+    littleFloatText_.pop_front();
+    co_await Seconds(kLittleTextInterval);
+  }
+}
+
+void UiManager::StopTouch(std::string_view id) {
+  stopTouhId.emplace_back(id);
+  StopTouhPanel->Show();
+  Log::Info("StopTouch: {}", id);
+}
+
+void UiManager::ResumeTouch(std::string_view id) {
+  if (const auto held = std::ranges::find(stopTouhId, id); held != stopTouhId.end()) stopTouhId.erase(held);
+  if (stopTouhId.empty()) StopTouhPanel->Hide();
+  Log::Info("ResumeTouch: {}", id);
+}
+
+}  // namespace velmarin

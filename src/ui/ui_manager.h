@@ -1,0 +1,78 @@
+// The main scene's interface: where other code finds its widgets, and the ways to talk to the player.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace velmarin {
+
+class AnimatedButton;
+class Image;
+class Label;
+class ResourceItemRoot;
+class Slider;
+
+class UiManager final : public Component {
+ public:
+  static inline Ref<UiManager> Instance;
+
+  // The layers of the canvas.
+  Ref<Object> itemHealthUiRoot;
+  Ref<Object> islandTipsUiRoot;
+  Ref<Object> islandPanel;
+  Ref<Object> mapPanel;
+  Ref<Object> tipsRoot;
+  Ref<Object> littleFloatTextRoot;
+
+  // What is shown over everything. The float text's parent is what is shown and hidden.
+  Ref<Label> floatText;
+  Ref<Object> islandLevelWarrning;
+  Ref<Object> LoadingPanel;
+  Ref<Label> loadingText;
+  Ref<Object> StopTouhPanel;
+  Ref<Object> versonUpdateTextPanel;
+
+  // The island's HUD.
+  Ref<ResourceItemRoot> GameResources;
+  Ref<Slider> islandExpSlider;
+  Ref<Label> islandExpText;
+  Ref<Label> islandLevelText;
+  Ref<AnimatedButton> taskButton;
+
+  // Hints that point at the HUD's buttons.
+  Ref<Object> playerLevelUpArrowTip;
+  Ref<Object> timberjackArrowTip;
+  Ref<Object> growTreesArrowTip;
+
+  // The ids that block touches now. One that was given twice needs two resumes.
+  std::vector<std::string> stopTouhId;
+
+  // Each call opens a popup of its own. With `isPauseGame`, the game has resumed by the time of `onClosed`.
+  void ShowTips(const std::string& tip, const std::string& title = {}, Action onClosed = {},
+                bool isPauseGame = false);
+  void ShowFloatText(std::string_view text);
+  void ShowIslandLevelWarrning();
+  // Queues a small message; they float up one after another.
+  void ShowLittleFloatText(std::string text);
+
+  void StopTouch(std::string_view id);
+  void ResumeTouch(std::string_view id);
+
+ private:
+  void OnCreate() override { Instance = this; }
+  void ShowBriefly(Object& notice, Job& hiding);
+  Routine SetLittleFloatText();
+
+  Job floatTextHiding_;
+  Job warningHiding_;
+  Job littleFloatTextRoutine_;
+  std::deque<std::string> littleFloatText_;
+};
+
+inline UiManager& Ui() { return *UiManager::Instance; }
+
+}  // namespace velmarin
