@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/colliding_layers.h"
 #include "content/effects/effects.h"
 #include "content/icons.h"
 #include "content/scenes/logo.h"
@@ -10,6 +11,7 @@ namespace velmarin {
 
 void RegisterContent() {
   RegisterCameraBlends();
+  RegisterCollidingLayers();
   RegisterEffects();
   RegisterIcons();
   RegisterLogoScene();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "control/game_control.h"
 #include "engine/camera/orbital_follow.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/physics/physics.h"
@@ -46,6 +47,7 @@ Vec3 CreatureController::CalculateLegVelocity(int legIndex) const {
 void CreatureController::OnEnable() { Start(ResetPose()); }
 
 void CreatureController::OnStart() {
+  if (!joystick) joystick = GameControl::Instance->joystick;
   if (followCamera) orbitalFollow = followCamera->object.Get<OrbitalFollow>();
 }
 
@@ -66,6 +68,7 @@ void CreatureController::OnFrame() {
     timeBetweenSteps = grounded ? whileWalking : kAirborneTimeBetweenSteps;
   }
   ScheduleStep();
+  CatchUpLegs();
 }
 
 void CreatureController::CalculateOrientation() {
@@ -134,21 +137,34 @@ Vec3 CreatureController::SlideAlongObstacles(Vec3 velocity) const {
 
 void CreatureController::ScheduleStep() {
   const int count = static_cast<int>(legs.size());
-  if (count == 0) return;
-  const float interval = timeBetweenSteps / static_cast<float>(count);
-  if (Time::Game() <= lastStep + interval) return;
+  if (count == 0 || Time::Game() <= lastStep + StepInterval()) return;
   index = (index + 1) % count;
   if (!legs[index]) return;
 
   for (int i = 0; i < count; ++i) {
     if (legs[i]) legs[i]->MoveVelocity(CalculateLegVelocity(i));
   }
-  ProceduralLegPlacement& leg = *legs[index];
-  leg.stepDuration =
-      std::min(kLongestStep, stepDurationRatio * interval) / std::max(AngleSpeedChange(), kLeastSlopeFactor);
-  leg.worldVelocity = CalculateLegVelocity(index);
-  leg.Step();
+  StepLeg(index);
   lastStep = Time::Game();
+}
+
+// A foot's turn can come too late when the robot sets off or turns round, and never comes while it stands. So
+// one that would be dragged, or that hangs in the air beside planted ones, steps out of turn.
+void CreatureController::CatchUpLegs() {
+  if (!grounded) return;
+  for (int i = 0; i < std::ssize(legs); ++i) {
+    const Ref<ProceduralLegPlacement>& leg = legs[i];
+    if (!leg || !leg->isStepCompleted) continue;
+    if (!leg->legGrounded || !leg->CanHoldAfter(worldVelocity * Time::Delta())) StepLeg(i);
+  }
+}
+
+void CreatureController::StepLeg(int legIndex) {
+  ProceduralLegPlacement& leg = *legs[legIndex];
+  leg.stepDuration = std::min(kLongestStep, stepDurationRatio * StepInterval()) /
+                     std::max(AngleSpeedChange(), kLeastSlopeFactor);
+  leg.worldVelocity = CalculateLegVelocity(legIndex);
+  leg.Step();
 }
 
 Routine CreatureController::ResetPose() {

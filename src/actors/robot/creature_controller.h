@@ -20,6 +20,7 @@ class CreatureController final : public Component {
   Ref<Object> root;
   Ref<VirtualCamera> followCamera;
   Ref<OrbitalFollow> orbitalFollow;
+  // The controller's, unless set.
   Ref<Joystick> joystick;
   // In stepping order.
   std::vector<Ref<ProceduralLegPlacement>> legs;
@@ -85,7 +86,10 @@ class CreatureController final : public Component {
   void CalculateOrientation();
   void Move();
   Vec3 SlideAlongObstacles(Vec3 velocity) const;
+  float StepInterval() const { return timeBetweenSteps / static_cast<float>(legs.size()); }
   void ScheduleStep();
+  void CatchUpLegs();
+  void StepLeg(int legIndex);
   Routine ResetPose();
 };
 

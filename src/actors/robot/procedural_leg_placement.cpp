@@ -11,10 +11,6 @@ namespace {
 // How much of each ground ray lies before the wanted spot.
 constexpr float kPoleRayLead = 0.75f;
 constexpr float kFlipRayLead = 0.25f;
-// The share of its length at which a leg counts as stretched.
-constexpr float kFullStretch = 0.93f;
-// A step out of turn is hurried.
-constexpr float kLongestCatchStep = 0.2f;
 
 }  // namespace
 
@@ -30,12 +26,19 @@ float ProceduralLegPlacement::Percent() const {
   return stepDuration > 0 ? Clamp01(static_cast<float>(Time::Game() - lastStep) / stepDuration) : 1;
 }
 
+bool ProceduralLegPlacement::CanHoldAfter(Vec3 shift) const {
+  return Distance(stepPoint, legStart->Position() + shift) <= legLength;
+}
+
 void ProceduralLegPlacement::Step() {
   worldTarget = stepPoint = AdjustPosition(DesiredPosition());
   lastStep = Time::Game();
+  isStepCompleted = false;
 }
 
 void ProceduralLegPlacement::ResetLeg() {
+  // After a jump of the body, the step starts from where that has carried the foot.
+  foot_ = ikTarget->Position();
   worldVelocity = kZero;
   Step();
 }
@@ -86,7 +89,7 @@ void ProceduralLegPlacement::OnCreate() {
 void ProceduralLegPlacement::OnEnable() {
   // The velocity of the last island's walk would plant the foot off its resting spot.
   worldVelocity = kZero;
-  worldTarget = stepPoint = AdjustPosition(DesiredPosition());
+  foot_ = worldTarget = stepPoint = AdjustPosition(DesiredPosition());
   lastStep = Time::Game() - stepDuration;
   isStepCompleted = true;
   ikTarget->SetPosition(worldTarget);
@@ -99,21 +102,12 @@ void ProceduralLegPlacement::OnFrame() {
 
   const float percent = Percent();
   const Vec3 lift = stepNormal * (stepHeightCurve.Evaluate(percent) * stepHeightMultiplier);
-  ikTarget->SetPosition(Lerp(ikTarget->Position(), stepPoint, percent) + lift);
+  foot_ = Lerp(foot_, stepPoint, percent) + lift;
+  ikTarget->SetPosition(foot_);
 
   const bool wasCompleted = std::exchange(isStepCompleted, percent >= 1);
   if (isStepCompleted && !wasCompleted) onStepCompleted.Raise();
   if (autoStep && Time::Game() > lastStep + stepCooldown) Step();
-  if (stepsWhenStretched) StepIfStretched();
-}
-
-void ProceduralLegPlacement::StepIfStretched() {
-  if (!isStepCompleted || Distance(stepPoint, legStart->Position()) < legLength * kFullStretch) return;
-  // The body has gone the way from the foot to its resting spot, so that is the way to catch up.
-  const Vec3 behind = ProjectOnPlane(RestingPosition() - stepPoint, object.Up());
-  worldVelocity = Normalize(behind) * Length(worldVelocity) * 0.5f;
-  stepDuration = std::min(stepDuration, kLongestCatchStep);
-  Step();
 }
 
 }  // namespace velmarin

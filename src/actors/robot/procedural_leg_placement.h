@@ -33,8 +33,6 @@ class ProceduralLegPlacement final : public Component {
   // Steps by itself when it has stood for `stepCooldown`.
   bool autoStep = true;
   float stepCooldown = 1;
-  // Steps out of turn rather than be dragged, when the body leaves its foot behind.
-  bool stepsWhenStretched = false;
   // Seeks the ground anew each frame.
   bool isDynamic = false;
 
@@ -60,6 +58,8 @@ class ProceduralLegPlacement final : public Component {
   Vec3 DesiredPosition() const;
   // The progress of the step, from 0 to 1.
   float Percent() const;
+  // Whether the planted foot is still within reach once the body has moved by `shift`.
+  bool CanHoldAfter(Vec3 shift) const;
 
   void Step();
   // Steps straight to the resting spot.
@@ -76,7 +76,9 @@ class ProceduralLegPlacement final : public Component {
 
   std::optional<RayHit> FindGround(Vec3 position) const;
   std::optional<RayHit> Probe(Vec3 origin, Vec3 direction, float length) const;
-  void StepIfStretched();
+
+  // In the world: between frames the IK target is carried along by the body.
+  Vec3 foot_ = kZero;
 };
 
 }  // namespace velmarin

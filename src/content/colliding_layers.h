@@ -1,0 +1,8 @@
+// Which layers bump into each other and work each other's triggers.
+#pragma once
+
+namespace velmarin {
+
+void RegisterCollidingLayers();
+
+}  // namespace velmarin

@@ -1,0 +1,38 @@
+#include "content/robot/robot_template.h"
+
+#include "actors/robot/robot.h"
+#include "content/effects/effects.h"
+#include "content/robot/robot_body.h"
+#include "content/robot/robot_manner.h"
+
+namespace velmarin {
+namespace {
+
+Object& AddStateEffect(Object& parent, std::string name, Vec3 position, ParticleSystem& (*build)(Object&)) {
+  Object& effect = parent.AddChild(std::move(name), position);
+  build(effect);
+  effect.Hide();
+  return effect;
+}
+
+}  // namespace
+
+Robot& BuildRobot(Object& parent, VirtualCamera& followCamera) {
+  Object& object = parent.AddChild("Robot");
+  object.Hide();
+  const RobotBody body = AddRobotBody(object, followCamera);
+
+  auto& robot = object.Add<Robot>();
+  robot.creatureController = body.walker;
+  robot.head = body.head;
+  // The head takes about a fifth of a second to come round.
+  robot.rotateSpeed = 2;
+  robot.lookAtSpeed = 0.7f;
+  robot.damageSmoke = AddStateEffect(body.head, "DamageSmoke", {0.3f, 0.9f, -0.7f}, effects::Smoke);
+  robot.dieFire = AddStateEffect(body.head, "DieFire", {-0.2f, 1, -0.3f}, effects::Fire);
+  robot.healEffect = AddStateEffect(object, "HealEffect", kUp * 0.5f, effects::HealSparkle);
+  robot.onRam.Listen([&manner = object.Require<RobotManner>()](bool hasFelled) { manner.Jolt(hasFelled); });
+  return robot;
+}
+
+}  // namespace velmarin
