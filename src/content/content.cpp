@@ -6,6 +6,7 @@
 #include "content/scenes/logo.h"
 #include "content/scenes/main_camera.h"
 #include "content/sounds/sounds.h"
+#include "content/ui/widgets.h"
 
 namespace velmarin {
 
@@ -14,6 +15,7 @@ void RegisterContent() {
   RegisterCollidingLayers();
   RegisterEffects();
   RegisterIcons();
+  RegisterWidgets();
   RegisterLogoScene();
   RegisterSounds();
 }

@@ -106,4 +106,22 @@ inline constexpr Color kShallows = Color::Hex(0x55DCD0);
 inline constexpr Color kDeepSea = Color::Hex(0x1F86CC);
 inline constexpr Color kFoam = Color::Hex(0xF6FDFF);
 
+// The interface: panels and the text on them.
+inline constexpr Color kPaper = Color::Hex(0xFFF8E8);
+inline constexpr Color kPaperShade = Color::Hex(0xF3E2BF);
+inline constexpr Color kPaperEdge = Color::Hex(0xD9B883);
+inline constexpr Color kText = Color::Hex(0x5C4030);
+inline constexpr Color kTextFaint = Color::Hex(0x94775A);
+inline constexpr Color kTextGood = Color::Hex(0x35963A);
+inline constexpr Color kTextBad = Color::Hex(0xDB4433);
+// What lies directly over the world.
+inline constexpr Color kHudInk = Color::Hex(0x1B3556);
+inline constexpr Color kHudGlass = kHudInk.WithAlpha(0.55f);
+// Buttons and bars.
+inline constexpr Color kUiGreen = Color::Hex(0x6FD243);
+inline constexpr Color kUiBlue = Color::Hex(0x45B4F7);
+inline constexpr Color kUiRed = Color::Hex(0xFA6B57);
+inline constexpr Color kUiAmber = Color::Hex(0xFFB62E);
+inline constexpr Color kUiTeal = Color::Hex(0x2CC2C4);
+
 }  // namespace velmarin::palette

@@ -1,0 +1,28 @@
+// The flat signs of the interface. They are white, for an image to tint.
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+namespace velmarin::glyphs {
+
+Sprite Cross();
+Sprite Tick();
+// Points up.
+Sprite Arrow();
+Sprite Plus();
+Sprite Minus();
+Sprite Question();
+Sprite Exclamation();
+Sprite Video();
+Sprite Lock();
+Sprite Warning();
+Sprite Star();
+Sprite Pin();
+Sprite Clock();
+Sprite Pencil();
+Sprite Smile();
+Sprite RobotFace();
+// A small triangle that points up.
+Sprite Pointer();
+
+}  // namespace velmarin::glyphs

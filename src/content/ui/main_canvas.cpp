@@ -1,0 +1,96 @@
+#include "content/ui/main_canvas.h"
+
+#include "content/icons.h"
+#include "content/ui/island_hud.h"
+#include "content/ui/kit.h"
+#include "control/game_control.h"
+#include "core/tag_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
+#include "ui/ui_manager.h"
+
+namespace velmarin {
+namespace {
+
+using namespace theme;
+using kit::RectOf;
+
+Object& AddLayer(Object& canvas, std::string name) { return UiRect::Create(canvas, std::move(name)).object; }
+
+Object& AddHiddenLayer(Object& canvas, std::string name) {
+  Object& layer = AddLayer(canvas, std::move(name));
+  layer.Hide();
+  return layer;
+}
+
+// A hidden strip of text, `height` above the middle of the screen.
+Label& AddBanner(Object& layer, std::string name, float height, Color color, Sprite glyph = {}) {
+  static const AnimationGraph popIn([](AnimationGraph& states) {
+    states.Add("Show", 0.25f).Scale("", {{0, Vec3(0.6f)}, {1, kOne, Ease::OutBack}});
+  });
+  Object& banner = kit::Row(layer, std::move(name));
+  banner.Hide();
+  RectOf(banner).FitWidth().Pin(anchor::kCenter, {0, height});
+  banner.Require<LayoutGroup>().padding = Insets::Sides(kWideGap, kGap);
+  banner.Add<Image>(color, Shape{.radius = 52, .border = 4, .borderColor = kWhite.WithAlpha(0.85f)});
+  banner.Add<Animator>(popIn, Clock::Real);
+  if (glyph) kit::Icon(banner, "Icon", std::move(glyph), 64, palette::kYellow);
+  Label& text = kit::Text(banner, "Text", {}, Wrapping(Outlined(kLargeType, EdgeOf(color).WithAlpha(1))));
+  RectOf(text).FitWidth().maxSize.x = 820;
+  return text;
+}
+
+void BuildFloatTexts(Object& layer, UiManager& ui) {
+  ui.littleFloatTextRoot = UiRect::Create(layer, "Messages").Sized({}).Pin(anchor::kCenter, {0, -200}).object;
+  ui.floatText = AddBanner(layer, "FloatText", 300, palette::kHudInk.WithAlpha(0.85f));
+  Label& warning = AddBanner(layer, "IslandLevelWarning", 480, palette::kRed, glyphs::Warning());
+  warning.text = "岛屿等级高于你，请小心！";
+  ui.islandLevelWarrning = warning.object.Parent();
+}
+
+void BuildLoadingPanel(Object& panel, UiManager& ui) {
+  static const AnimationGraph floating([](AnimationGraph& states) {
+    states.Add("Float", 2).Move("Island", {{0, kZero}, {0.5f, {0, 24, 0}}, {1, kZero}}).Loop();
+  });
+  panel.Add<Image>(kWhite, Shape{.top = palette::kDeepSea, .bottom = palette::kShallows}).catchesTouches =
+      true;
+  constexpr Vec2 kEmblem{0, 180};
+  for (const float size : {880, 680, 480}) {
+    RectOf(kit::Plate(panel, "Ripple", kWhite.WithAlpha(0.1f))).Sized(Vec2(size)).offset = kEmblem;
+  }
+  RectOf(kit::Icon(panel, "Island", icons::Island(), 380)).offset = kEmblem;
+  RectOf(kit::HudBar(panel, "Bar", palette::kUiAmber, 56)).Sized({720, 56}).offset.y = -400;
+  ui.loadingText = kit::Caption(panel, "Text", {}, Outlined(kBodyType));
+  RectOf(*ui.loadingText).Tall(kTitleType).offset.y = -480;
+  panel.Add<Animator>(floating, Clock::Real);
+  ui.LoadingPanel = panel;
+}
+
+}  // namespace
+
+UiManager& BuildMainCanvas(Object& scene, GameControl& control) {
+  Object& canvas = AddLayer(scene, "Canvas");
+  canvas.tag = TagManager::CanvasRoot;
+  canvas.Add<Canvas>();
+  UiManager& ui = canvas.Add<UiManager>();
+
+  Object& world = AddLayer(canvas, "WorldWidgets");
+  control.uiObjectPoolRoot = AddLayer(world, "Pools");
+  ui.itemHealthUiRoot = AddLayer(world, "HealthBars");
+  ui.islandTipsUiRoot = AddLayer(world, "IslandMarkers");
+
+  ui.islandPanel = AddLayer(canvas, "IslandHud");
+  BuildIslandHud(ui, control);
+  ui.mapPanel = AddHiddenLayer(canvas, "MapHud");
+  AddLayer(canvas, "Panels");
+  ui.tipsRoot = AddLayer(canvas, "Tips");
+  BuildFloatTexts(AddLayer(canvas, "FloatTexts"), ui);
+  BuildLoadingPanel(AddHiddenLayer(canvas, "Loading"), ui);
+  ui.StopTouhPanel = AddHiddenLayer(canvas, "StopTouch");
+  ui.StopTouhPanel->Add<Image>().catchesTouches = true;
+  return ui;
+}
+
+Object& AddPanel(UiManager& ui, const char* name) { return AddHiddenLayer(ui.object.At("Panels"), name); }
+
+}  // namespace velmarin

@@ -1,0 +1,96 @@
+#include "content/ui/widgets.h"
+
+#include "content/ui/kit.h"
+#include "core/play_sound.h"
+#include "core/pools/pool_object_control.h"
+#include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
+#include "engine/ui/fade_group.h"
+#include "ui/item_health_ui.h"
+#include "ui/little_float_text.h"
+
+namespace velmarin {
+namespace {
+
+using namespace theme;
+using kit::RectOf;
+
+// Pops up, rises by `height`, fades and raises "End".
+void AddRise(AnimationGraph& states, std::string_view part, float seconds, float height) {
+  states.Add("Show", seconds)
+      .Scale(part, {{0, Vec3(0.4f)}, {0.16f, kOne, Ease::OutBack}})
+      .Move(part, {{0, kZero}, {1, {0, height, 0}, Ease::Linear}})
+      .Value("Alpha", {{0.7f, 1}, {1, 0}})
+      .Raise(1, "End");
+}
+
+void Animate(Object& root, const AnimationGraph& graph, Action onEnd) {
+  FadeGroup& fade = root.Add<FadeGroup>();
+  root.Add<Animator>(graph)
+      .Drive("Alpha", [&fade](float alpha) { fade.alpha = alpha; })
+      .On("End", std::move(onEnd));
+}
+
+void BuildTips(Object& root) {
+  Object& popup = kit::Modal(root, {});
+  UiRect& description = RectOf(kit::Text(popup, "Des"));
+  description.size.y = 200;
+  description.maxSize.y = 1200;
+  kit::TextButton(popup, "CloseBtn", "好的");
+}
+
+void BuildItemHealth(Object& root) {
+  root.Add<UiRect>().Sized({200, 30});
+  root.Add<PoolObjectControl>();
+  Slider& bar = kit::HudBar(root, "Bar", kWhite, 30);
+  bar.SetValue(1);
+  Label& text = kit::Caption(root, "Text", {}, Outlined(kSmallType));
+  RectOf(text).Sized({280, kBodyType}).Pin(anchor::kBottom, {0, kGap + 4});
+  ItemHealthUi& health = root.Add<ItemHealthUi>();
+  health.slider = bar;
+  health.healthText = text;
+  health.sliderColor = palette::kUiGreen;
+  health.sliderCurve = {{0, 0}, {0.4f, 0.7f}, {1, 1}};
+}
+
+void BuildLittleFloatText(Object& root) {
+  // Fast enough to make room for the next message.
+  static const AnimationGraph rise([](AnimationGraph& states) { AddRise(states, "Pill", 2.2f, 280); });
+  root.Add<UiRect>().Sized({});
+  root.Add<PoolObjectControl>();
+  Object& pill = kit::Row(root, "Pill").Add<Image>(palette::kHudGlass, kPill).object;
+  RectOf(pill).FitWidth();
+  pill.Require<LayoutGroup>().padding = Insets::Sides(kGap + kTightGap, kTightGap);
+  RectOf(kit::Text(pill, "Text", {}, Outlined(kBodyType))).maxSize.x = 920;
+  LittleFloatText& message = root.Add<LittleFloatText>();
+  Animate(root, rise, [&message] { message.Despawn(); });
+}
+
+void BuildFloatResourceImage(Object& root) {
+  static const AnimationGraph rise([](AnimationGraph& states) { AddRise(states, "WoodImage", 1.3f, 150); });
+  root.Add<UiRect>().Sized({});
+  root.Add<PlaySound>();
+  PoolObjectControl& pooled = root.Add<PoolObjectControl>();
+  Object& row = RectOf(kit::Row(root, "WoodImage", 0)).FitWidth().object;
+  kit::Icon(row, "ResourceImage", {}, 112);
+  kit::Text(row, "Count", {}, Outlined(kTitleType, palette::kText));
+  Animate(root, rise, [&pooled] { pooled.Despawn(); });
+}
+
+void BuildResourceMovingImage(Object& root) {
+  root.Add<UiRect>().Sized(Vec2(112));
+  root.Add<PoolObjectControl>();
+  UiRect::Create(UiRect::Create(root, "Resource").object, "ResourceImage").object.Add<Image>();
+}
+
+}  // namespace
+
+void RegisterWidgets() {
+  Assets::RegisterTemplate("TipsUi", BuildTips);
+  Assets::RegisterTemplate("ItemHealthUi", BuildItemHealth);
+  Assets::RegisterTemplate("LittleFloatText", BuildLittleFloatText);
+  Assets::RegisterTemplate("FloatResourceImage", BuildFloatResourceImage);
+  Assets::RegisterTemplate("ResourceMovingImage", BuildResourceMovingImage);
+}
+
+}  // namespace velmarin
