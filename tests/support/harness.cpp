@@ -8,6 +8,8 @@
 
 #include "app/launch.h"
 #include "content/scenes/logo.h"
+#include "core/build_settings.h"
+#include "core/game_data_manager.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/scene.h"
 
@@ -20,14 +22,6 @@ constexpr int kTapFrames = 2;
 constexpr int kSettlingFrames = 5;
 
 int FramesIn(double seconds) { return ToCount(std::round(seconds / Harness::kFrame)); }
-
-void RepeatUntil(std::string_view what, const std::function<bool()>& condition, double limitSeconds,
-                 const Action& passFrame) {
-  for (int framesLeft = FramesIn(limitSeconds); !condition(); --framesLeft) {
-    if (framesLeft <= 0) throw HarnessError(fmt::format("waited {} s in vain for {}", limitSeconds, what));
-    passFrame();
-  }
-}
 
 }  // namespace
 
@@ -52,12 +46,23 @@ void Harness::Launch() {
                      .bottomInset = options_.bottomInset,
                      .environment = &environment_});
   try {
-    if (options_.beforeStart) options_.beforeStart();
+    Prepare();
   } catch (...) {
     Kill();
     throw;
   }
   app_->Step();
+}
+
+void Harness::Prepare() {
+  for (const auto& [name, value] : options_.settings) {
+    if (!BuildSettings::Override(name, value)) throw HarnessError("there is no build setting " + name);
+  }
+  if (const std::string state = std::exchange(options_.state, {}); !state.empty()) {
+    if (const Result<> done = GameDataManager::ReplaceState(state); !done)
+      throw HarnessError(done.Error().reason);
+  }
+  if (options_.beforeStart) options_.beforeStart();
 }
 
 void Harness::Quit() {
@@ -110,18 +115,24 @@ void Harness::Sleep(double seconds) {
   }
 }
 
+void Harness::RepeatUntil(std::string_view what, const std::function<bool()>& condition, double limitSeconds,
+                          const Action& passFrame) {
+  for (int framesLeft = FramesIn(limitSeconds); app_ && !condition(); --framesLeft) {
+    if (framesLeft <= 0) {
+      throw HarnessError(
+          fmt::format("waited {} s in vain for {}; the screen shows:{}", limitSeconds, what, ScreenText()));
+    }
+    passFrame();
+  }
+  if (!app_) throw HarnessError(fmt::format("the game quit during the wait for {}", what));
+}
+
 void Harness::WaitUntil(std::string_view what, const std::function<bool()>& condition, double limitSeconds) {
-  RepeatUntil(what, condition, limitSeconds, [this] {
-    Frames(1);
-    RunningApp();
-  });
+  RepeatUntil(what, condition, limitSeconds, [this] { Frames(1); });
 }
 
 void Harness::SleepUntil(std::string_view what, const std::function<bool()>& condition, double limitSeconds) {
-  RepeatUntil(what, condition, limitSeconds, [this] {
-    Sleep(kFrame);
-    RunningApp();
-  });
+  RepeatUntil(what, condition, limitSeconds, [this] { Sleep(kFrame); });
 }
 
 void Harness::PassLogo() {

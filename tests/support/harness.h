@@ -15,6 +15,8 @@
 #include "engine/app/app.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "support/manual_environment.h"
 #include "support/temp_folder.h"
 
@@ -33,6 +35,10 @@ struct HarnessOptions {
   int bottomInset = 0;
   DateTime clock = ManualEnvironment::kDefaultClock;
   std::int64_t seed = 1;
+  // A JSON object of save keys, which replace those of the save before the first launch.
+  std::string state;
+  // Overrides of build settings, by name.
+  std::map<std::string, std::string> settings;
   // Runs at each launch, once the content is registered and before the first frame.
   Action beforeStart;
   // Also writes the game's log to standard error.
@@ -88,6 +94,46 @@ class Harness {
   void Drag(Vec2 from, Vec2 to, double seconds = 0.25);
   void SetKey(Key key, bool isDown);
 
+  // The interface. A widget is named by its whole text or by the end of its path, such as "Popup/Close".
+  std::optional<VisibleWidget> FindWidget(std::string_view pathOrText) const;
+  VisibleWidget Widget(std::string_view pathOrText) const;
+  bool Shows(std::string_view pathOrText) const { return FindWidget(pathOrText).has_value(); }
+  bool CanPress(std::string_view pathOrText) const;
+  // Whether any text on the screen holds `part`; and all of those texts, each on a new line.
+  bool ShowsText(std::string_view part) const;
+  std::string ScreenText() const;
+  // With a real touch. Fails unless that would reach the widget and work it.
+  void TapOn(std::string_view pathOrText);
+  void TapWhenReady(std::string_view pathOrText, double limitSeconds = 10);
+  // Into the field that is being edited, and ends the edit.
+  void Type(const std::string& text);
+  // Holds the joystick with a finger of its own; zero lets go.
+  void Stick(Vec2 direction);
+
+  // The active objects with that tag, or with a component of that class or of one derived from it.
+  std::vector<Object*> Find(std::string_view tagOrClass) const;
+  // The components of a class on active objects. First fails when there is none.
+  template <class T>
+  std::vector<T*> All() const {
+    std::vector<T*> all;
+    Scene::ForEachActive([&all](Object& object) {
+      if (T* found = object.Get<T>()) all.push_back(found);
+    });
+    return all;
+  }
+  template <class T>
+  T& First() const {
+    const std::vector<T*> all = All<T>();
+    if (all.empty()) throw HarnessError(fmt::format("no active object has a {}", typeid(T).name()));
+    return *all.front();
+  }
+  Vec2 ScreenPointOf(Vec3 position) const;
+
+  // Steers the robot in a straight line with the joystick, and lets go within `reach` of the goal.
+  void WalkTo(Vec3 goal, float reach = 1, double limitSeconds = 30);
+  // One frame of that; the stick stays held.
+  void WalkToward(Vec3 goal);
+
   // The picture.
   void Resize(Vec2Int screenSize);
   void Draw();
@@ -104,7 +150,12 @@ class Harness {
   void ClearLog() { log_.clear(); }
 
  private:
+  static constexpr int kStickFinger = 9;
+
   App& RunningApp();
+  void RepeatUntil(std::string_view what, const std::function<bool()>& condition, double limitSeconds,
+                   const Action& passFrame);
+  void Prepare();
   void Touch(int finger, PointerPhase phase, Vec2 point);
 
   HarnessOptions options_;

@@ -1,5 +1,6 @@
 // Plays the game from standard input, one command a line. See docs/driver.md.
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <span>
 #include <string>
@@ -26,6 +27,13 @@ void ReadOption(std::string_view name, const std::string& value, HarnessOptions&
     options.clock = *clock;
   } else if (name == "--seed") {
     options.seed = Arguments(value).Seed();
+  } else if (name == "--state") {
+    std::ifstream file(value);
+    if (!std::getline(file, options.state, '\0')) throw HarnessError("cannot read " + value);
+  } else if (name == "--set") {
+    const std::size_t equals = value.find('=');
+    if (equals == std::string::npos) throw HarnessError("--set takes NAME=VALUE");
+    options.settings[value.substr(0, equals)] = value.substr(equals + 1);
   } else {
     throw HarnessError(fmt::format("unknown option {}\n{}", name, kUsage));
   }

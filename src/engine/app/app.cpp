@@ -94,8 +94,8 @@ void App::Run() {
 void App::Step() {
   Time::BeginFrame();
   Input::BeginFrame();
-  Scene::SwitchIfAsked();
   Assets::CompleteLoads();
+  Scene::SwitchIfAsked();
   Scene::StartNewComponents();
   Canvas::DispatchInput();
 
