@@ -15,6 +15,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
+#include "engine/base/result.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
@@ -155,6 +156,9 @@ class GameTools {
   static void CopyString(std::string_view str);
   // Opens only http and https addresses; any other is logged and refused.
   static void OpenURL(std::string_view url);
+  // Mails the game's makers. It blocks until the server has answered or the time limit is up; a failure is
+  // the caller's to log.
+  static Result<> SendEmail(std::string title, std::string text);
 
  private:
   static constexpr int kToTheEnd = std::numeric_limits<int>::max();

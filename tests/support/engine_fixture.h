@@ -23,7 +23,7 @@ class EngineFixture : public testing::Test {
   void Wait(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
 
   ManualEnvironment environment;
-  App app{{.environment = &environment}};
+  App app{{.version = "1.2.3", .environment = &environment}};
 };
 
 }  // namespace velmarin

@@ -5,8 +5,8 @@ namespace velmarin::sounds {
 
 // The knock on the trunk, then the leaves.
 SoundClip Chop() {
-  return Effect("Chop", 0.45f, kClear, [](Track& track) {
-    Thump(track, 0, 110, 0.2f, 0.8f);
+  return Effect("Chop", 0.45f, kLoud, [](Track& track) {
+    Thump(track, 0, 130, 0.2f, 0.5f);
     track.Add(Tone{.timbre = kLog, .hz = 330, .toHz = 280, .glide = 0.03f, .attack = 0.002f, .decay = 0.17f});
     track.Add(Noise{.hz = 1500, .gain = 0.6f, .decay = 0.05f});
     track.Add(Noise{.at = 0.03f, .hz = 3400, .gain = 0.05f, .attack = 0.05f, .decay = 0.5f});
@@ -15,18 +15,18 @@ SoundClip Chop() {
 
 // The trunk splinters, the crown sweeps down and lands.
 SoundClip TreeFall() {
-  return Effect("TreeFall", 1.3f, kClear, [](Track& track) {
+  return Effect("TreeFall", 1.3f, kLoud, [](Track& track) {
     Scatter(track, 9, 0.3f, Tone{.timbre = kLog, .hz = 480, .gain = 0.8f, .attack = 0.002f, .decay = 0.06f});
     track.Add(Noise{.hz = 1300, .gain = 0.5f, .decay = 0.1f});
     track.Add(Noise{
         .at = 0.1f, .hz = 2800, .toHz = 1100, .glide = 0.6f, .gain = 0.18f, .attack = 0.35f, .decay = 0.6f});
-    Thump(track, 0.48f, 75, 0.55f);
+    Thump(track, 0.48f, 85, 0.55f, 0.7f);
     Scatter(track, 12, 0.5f, Noise{.at = 0.5f, .hz = 2800, .gain = 0.14f, .attack = 0.01f, .decay = 0.14f});
   });
 }
 
 SoundClip ChestHit() {
-  return Effect("ChestHit", 0.45f, kClear, [](Track& track) {
+  return Effect("ChestHit", 0.45f, kLoud, [](Track& track) {
     Thump(track, 0, 130, 0.2f, 0.7f);
     track.Add(Tone{.timbre = kLog, .hz = 220, .attack = 0.002f, .decay = 0.26f});
     Scatter(track, 4, 0.18f,

@@ -16,7 +16,7 @@ constexpr float kBarSeconds = kEighth * kEighthsInBar;
 // Off-beats come this much of an eighth late, for an easy sway.
 constexpr float kSwing = 0.1f;
 constexpr float kRingOut = 2;
-constexpr float kDecibels = -19;
+constexpr float kDecibels = -24;
 
 struct Chord {
   std::string_view bass;
@@ -187,7 +187,7 @@ void PlayBass(Track& track, float start, const Chord& chord, bool isFinal) {
 
 void PlayShaker(Track& track, float start, float gain) {
   for (int eighth = 0; eighth < kEighthsInBar; ++eighth) {
-    const float accent = eighth % 4 == 2 ? 0.04f : 0.02f;
+    const float accent = eighth % 4 == 2 ? 0.07f : 0.035f;
     track.Add(Noise{.at = TimeOf(track, start, eighth),
                     .hz = 5200,
                     .focus = 2,

@@ -34,7 +34,7 @@ SoundClip Flame() {
 
 // Each wave fits the loop a whole number of times.
 SoundClip Laser() {
-  return Loop("Laser", 1, kFaint, [](Track& track, float hold) {
+  return Loop("Laser", 1, kSoft, [](Track& track, float hold) {
     track.Add(Tone{.timbre = kHorn, .hz = 196, .hold = hold, .vibrato = 0.012f, .vibratoHz = 8});
     track.Add(Tone{.hz = 1176, .gain = 0.2f, .hold = hold, .vibrato = 0.03f, .vibratoHz = 12});
     track.Add(Noise{.hz = 2600, .focus = 6, .gain = 0.1f, .hold = hold});

@@ -39,4 +39,11 @@ void AppendCharacter(std::string& text, char32_t character) {
   while (following-- > 0) text += static_cast<char>(0x80 | (character >> 6 * following & 0x3F));
 }
 
+std::string ValidUtf8(std::string_view text) {
+  std::string valid;
+  valid.reserve(text.size());
+  while (!text.empty()) AppendCharacter(valid, TakeCharacter(text));
+  return valid;
+}
+
 }  // namespace velmarin

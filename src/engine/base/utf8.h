@@ -11,5 +11,7 @@ inline constexpr char32_t kInvalidCharacter = U'\uFFFD';
 // Takes the first character off `text`, which is not empty. A byte that starts none gives kInvalidCharacter.
 char32_t TakeCharacter(std::string_view& text);
 void AppendCharacter(std::string& text, char32_t character);
+// The text with kInvalidCharacter in place of whatever is not UTF-8.
+std::string ValidUtf8(std::string_view text);
 
 }  // namespace velmarin

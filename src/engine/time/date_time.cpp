@@ -30,10 +30,12 @@ std::string FormatDateTime(DateTime time) {
   return whole == exact ? date::format("%FT%T", whole) : date::format("%FT%T", exact);
 }
 
-std::optional<DateTime> ParseDateTime(std::string_view text) {
+std::optional<DateTime> ParseDateTime(std::string_view text) { return ParseDateTime(text, "%FT%T"); }
+
+std::optional<DateTime> ParseDateTime(std::string_view text, const char* format) {
   std::istringstream stream{std::string(text)};
   date::local_time<TimeSpan> parsed;
-  date::from_stream(stream, "%FT%T", parsed);
+  date::from_stream(stream, format, parsed);
   if (stream.fail() || stream.peek() != std::istringstream::traits_type::eof()) return std::nullopt;
   const DateTime time(parsed.time_since_epoch());
   if (time < kNever) return std::nullopt;
