@@ -6,6 +6,8 @@
 namespace velmarin {
 
 void RegisterCollidingLayers() {
+  // The robot steps over falling trunks and nuts instead of ploughing them along.
+  Physics::SetCollidingLayers(layers::kPlayer, LayerMask{layers::kItem}.Inverted());
   // Things sink to the sea bed. The zone below that, which catches the robot, is on this layer too.
   Physics::SetCollidingLayers(layers::kWater, {layers::kPlayer});
   Physics::SetCollidingLayers(layers::kBlockNature, {});

@@ -16,7 +16,9 @@ inline const Layer kBlockNature{"BlockNature"};
 inline const Layer kWater{"Water"};
 // Trees and items that can be hit.
 inline const Layer kItem{"Item"};
+// The robot's hull, and the trigger volume with which it rams and picks up.
 inline const Layer kPlayer{"Player"};
+inline const Layer kPlayerReach{"PlayerReach"};
 // People outside the arena, and the two camps inside it.
 inline const Layer kHuman{"Human"};
 inline const Layer kCampA{"CampA"};

@@ -26,8 +26,11 @@ void AddColliders(Object& object) {
   object.SetLayer(layers::kPlayer);
   object.Add<Body>(Body::Motion::Kinematic);
   object.Add<CapsuleCollider>(kHullRadius, kHeight, kUp * (kHeight / 2));
-  // It reaches below the ground, so that it is at its full width down at the feet.
-  object.Add<CapsuleCollider>(kTouchRadius, kHeight + 2, kUp * 1.0f).isTrigger = true;
+
+  Object& reach = object.AddChild("Reach");
+  reach.SetLayer(layers::kPlayerReach);
+  // It goes on below the ground, so that it is at its full width down at the feet.
+  reach.Add<CapsuleCollider>(kTouchRadius, kHeight + 2, kUp * 1.0f).isTrigger = true;
 }
 
 // The robot stands a little below the middle of the screen, clear of the thumbs, with room to see ahead.
