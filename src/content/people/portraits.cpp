@@ -5,7 +5,7 @@
 #include "content/people/figure_models.h"
 #include "content/people/outfits.h"
 #include "engine/assets/assets.h"
-#include "engine/render/icon_renderer.h"
+#include "engine/render/render_icon.h"
 #include "engine/render/mesh_builder.h"
 
 namespace velmarin {
