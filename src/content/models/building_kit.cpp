@@ -29,6 +29,13 @@ void OnEachSide(MeshBuilder& m, Vec3 size, const std::function<void(float width)
 
 }  // namespace
 
+std::function<Color(Vec3, Vec3, Color)> Stripes(int sides, Color stripe) {
+  return [=](Vec3 middle, Vec3, Color color) {
+    const float turns = std::atan2(middle.x, middle.z) / (2 * kPi);
+    return std::lround(turns * sides) % 2 == 0 ? stripe : color;
+  };
+}
+
 MeshPart StoneWalls(MeshBuilder& m, Vec3 size, Color color) {
   return m.Group([&] {
     m.Box(size, color, 0.08f);
@@ -293,10 +300,7 @@ MeshPart Sack(MeshBuilder& m) {
 }
 
 MeshPart Timber(MeshBuilder& m, float radius, float length) {
-  return m.Group([&] {
-            m.Cylinder(radius, length, Varied(m, kBark), 7).Vary();
-            m.Cylinder(radius * 0.78f, length + 0.06f, kWoodLight, 7).At(0, -0.03f, 0);
-          }).At(0, -length / 2, 0).Turn(0, 0, 90).At(0, radius * 0.95f, 0);
+  return SawnLog(m, radius, length).At(0, -length / 2, 0).Turn(0, 0, 90).At(0, radius * 0.92f, 0);
 }
 
 MeshPart TimberStack(MeshBuilder& m, int rows, float radius, float length) {
@@ -309,17 +313,6 @@ MeshPart TimberStack(MeshBuilder& m, int rows, float radius, float length) {
       }
     }
   });
-}
-
-MeshPart Boulder(MeshBuilder& m, Vec3 radii, Color color) {
-  const bool isLarge = radii.x > 1;
-  return m.Blob(1, color.Shaded(0.82f), isLarge ? 1 : 0)
-      .Jitter(0.15f)
-      .Turn(0, m.random.Range(0.0f, 360.0f), 0)
-      .Scale(radii)
-      .Gradient(color.Shaded(1.08f))
-      .Vary()
-      .At(0, radii.y * 0.45f, 0);
 }
 
 MeshPart Shrub(MeshBuilder& m, Color flowers) {

@@ -2,10 +2,14 @@
 // face -z.
 #pragma once
 
+#include "content/models/nature.h"
 #include "content/palette.h"
 #include "engine/render/mesh_builder.h"
 
 namespace velmarin::models::kit {
+
+// For Paint: gives every other side of a shape that is round about y the colour `stripe`.
+std::function<Color(Vec3, Vec3, Color)> Stripes(int sides, Color stripe);
 
 // Walls.
 MeshPart StoneWalls(MeshBuilder& m, Vec3 size, Color color);
@@ -42,7 +46,6 @@ MeshPart Crate(MeshBuilder& m, float size);
 MeshPart Sack(MeshBuilder& m);
 MeshPart Timber(MeshBuilder& m, float radius, float length);
 MeshPart TimberStack(MeshBuilder& m, int rows, float radius, float length);
-MeshPart Boulder(MeshBuilder& m, Vec3 radii, Color color);
 MeshPart Shrub(MeshBuilder& m, Color flowers);
 
 }  // namespace velmarin::models::kit

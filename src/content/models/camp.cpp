@@ -1,7 +1,5 @@
 #include "content/models/camp.h"
 
-#include <cmath>
-
 #include "content/models/building_kit.h"
 
 namespace velmarin::models {
@@ -14,12 +12,8 @@ constexpr Color kCastleStone = Lerp(kBasalt, kStoneDark, 0.7f);
 
 void RoundTent(MeshBuilder& m) {
   constexpr int kPanels = 12;
-  const auto stripe = [](Vec3 middle, Vec3, Color color) {
-    const auto panel = static_cast<int>((std::atan2(middle.x, middle.z) / (2 * kPi) + 1) * kPanels + 0.5f);
-    return panel % 2 == 0 ? kFriend : color;
-  };
   m.Frustum(2.05f, 1.8f, 2, kCanvas, kPanels).Vary(0.04f);
-  m.Lathe({{2.15f, 1.75f}, {2.15f, 2.05f}, {0.9f, 2.8f}, {0, 3.8f}}, kCream, kPanels).Paint(stripe);
+  m.Lathe({{2.15f, 1.75f}, {2.15f, 2.05f}, {0.9f, 2.8f}, {0, 3.8f}}, kCream, kPanels).Paint(Stripes(kPanels, kFriend));
   m.Roof({1.8f, 1.9f, 0.3f}, kFriend).Turn(6, 0, 0).At(0, 0, -1.95f);
   m.Roof({1.15f, 1.6f, 0.36f}, kInk).Turn(6, 0, 0).At(0, 0, -1.95f);
   m.Group([&] {
@@ -132,7 +126,7 @@ Mesh Banner(Side side) {
 
 Mesh Campfire() {
   return Model("Campfire", [](MeshBuilder& m) {
-    for (int i = 0; i < 9; ++i) Boulder(m, Vec3(0.28f), kStone).At(0.85f, 0, 0).Turn(0, 40.0f * i, 0);
+    for (int i = 0; i < 9; ++i) Boulder(m, kStone).Scale(0.28f).At(0.85f, 0, 0).Turn(0, 40.0f * i, 0);
     m.Cylinder(0.8f, 0.06f, kInk);
     Timber(m, 0.11f, 0.9f).Turn(0, 0, -35).At(0.3f, 0.2f, 0).Radial(5);
     m.Lathe({{0.2f, 0.15f}, {0.38f, 0.5f}, {0.16f, 0.9f}, {0, 1.35f}}, kYellow, 5).Jitter(0.06f).Gradient(kFire).Glow();
@@ -145,14 +139,14 @@ Mesh Barracks() {
     TimberedWalls(m, {6.9f, 1.6f, 3.9f}).At(-1, 1.6f, 1);
     GabledRoof(m, {3.9f, 1.9f, 6.9f}, kFriend, kPlaster).Turn(0, 90, 0).At(-1, 3.2f, 1);
     m.Group([&] {
-       StoneWalls(m, {2.8f, 3.4f, 1.6f}, kStoneLight);
-       GabledRoof(m, {2.8f, 1.4f, 2.6f}, kFriend, kPlaster).At(0, 3.4f, 0.5f);
-       Door(m, 1.6f, 2.2f, kWood, kStoneDark).At(0, 0, -0.8f);
+       StoneWalls(m, {2.8f, 4, 1.6f}, kStoneLight);
+       GabledRoof(m, {2.8f, 1.2f, 2.6f}, kFriend, kPlaster).At(0, 4, 0.5f);
+       Door(m, 1.6f, 2, kWood, kStoneDark).At(0, 0, -0.8f);
        m.Plate({{0, 0}, {0.09f, 0.1f}, {0.09f, 1.5f}, {0, 1.75f}, {-0.09f, 1.5f}, {-0.09f, 0.1f}}, 0.08f, kIvory)
            .Turn(0, 0, 42)
-           .At(0.55f, 2.6f, -0.95f)
+           .At(0.58f, 2.35f, -1.02f)
            .MirrorX();
-       m.Plate({{0, -0.5f}, {0.4f, -0.1f}, {0.4f, 0.4f}, {-0.4f, 0.4f}, {-0.4f, -0.1f}}, 0.2f, kGold, 0.05f).At(0, 3.2f, -1);
+       m.Plate({{0, -0.5f}, {0.4f, -0.1f}, {0.4f, 0.4f}, {-0.4f, 0.4f}, {-0.4f, -0.1f}}, 0.2f, kGold, 0.05f).At(0, 2.95f, -1.08f);
      }).At(-1, 0, -1.2f);
     Window(m, kFriend).At(2.35f, 1.75f, -1.95f).MirrorX().MirrorZ().At(-1, 0, 1);
     m.Group([&] {

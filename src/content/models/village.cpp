@@ -53,16 +53,14 @@ void ThatchedCottage(MeshBuilder& m) {
   StoneDrum(m, 2.5f, 2.45f, 0.6f, kStone, 8);
   m.Cylinder(2.3f, 2.9f, kPlaster).Vary(0.03f);
   m.Box({0.26f, 2.9f, 0.26f}, kWoodDark).At(0, 0, -2.26f).Turn(0, 22.5f, 0).Radial(8);
-  ConeRoof(m, 3.1f, 2.9f, kThatch, 14).Jitter(0.05f).At(0, 2.85f, 0);
+  ConeRoof(m, 2.85f, 2.9f, kThatch, 14).Jitter(0.05f).At(0, 2.85f, 0);
   m.Lathe({{0.34f, 0}, {0.18f, 0.3f}, {0.36f, 0.7f}}, kThatch.Shaded(0.85f), 6).At(0, 5.25f, 0);
   Door(m, 1, 1.8f, kRoofBlue, kWoodDark).At(0, 0.2f, -2.25f);
   Steps(m, 1.6f, 1, kStoneLight).At(0, 0, -2.4f);
   for (const float heading : {45.0f, 135.0f}) {
     Window(m, kOrange).At(0, 1.1f, -2.12f).Turn(0, heading, 0).MirrorX();
   }
-  GabledRoof(m, {1.1f, 0.7f, 1.3f}, kThatch, kPlaster).At(0, 3.6f, -1.45f);
-  m.Box({1.1f, 0.6f, 1.3f}, kPlaster).At(0, 3, -1.45f);
-  RoundWindow(m, 0.25f, kWoodDark).At(0, 3.62f, -2.1f);
+  m.Torus(1.42f, 0.14f, kWoodDark, 14, 4).At(0, 4.22f, 0);
   Chimney(m, 4.6f).At(2.3f, 0, 0.3f);
   TimberStack(m, 3, 0.2f, 1).At(-2.75f, 0, 0);
   Shrub(m, kRed).At(1.7f, 0, -2.4f);

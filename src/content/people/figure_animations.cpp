@@ -102,7 +102,8 @@ void AddDeath(AnimationGraph& graph) {
       .Turn(kHead, {{0, {20, 0, 0}}, {kRests, {8, 35, 0}}})
       .Turn(kLeftArm, {{0, {-90, 0, -30}}, {kRests, {0, 0, -105}}})
       .Turn(kRightArm, {{0, {-110, 0, 30}}, {kRests, {0, 0, 70}}})
-      .Turn(kRightHand, Held({0, 90, -100}))
+      .Turn(kRightHand, Held({0, 90, 0}))
+      .Turn(kLeftHand, Held({0, 60, 0}))
       .Turn(kLeftLeg, {{0, kZero}, {kLands, {-55, 0, -10}}, {kRests, {8, 0, -18}}})
       .Turn(kRightLeg, {{0, kZero}, {0.14f, {-70, 0, 10}}, {0.22f, {8, 0, 22}}})
       .Raise(0.23f, Figure::kDieEnd);
@@ -234,7 +235,7 @@ Stance StanceOf(Bearing bearing) {
     case Bearing::Spear:
       return {.right = {{-35, 20, 30}, {38, 0, -28}, 0.15f}};
     case Bearing::Bow:
-      return {.left = {{-40, -25, -22}, {55, -20, 26}, 0.3f}};
+      return {.left = {{-50, -50, -22}, {55, 0, 18}, 0.3f}};
     case Bearing::Bomb:
       return {.right = {{-65, 30, 20}, {65, 0, -20}, 0.2f}};
   }

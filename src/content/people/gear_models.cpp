@@ -1,3 +1,4 @@
+#include "content/models/fliers.h"
 #include "content/palette.h"
 #include "content/people/figure.h"
 #include "content/people/figure_models.h"
@@ -77,13 +78,7 @@ Mesh Longbow() {
 }
 
 Mesh HandBomb() {
-  return Model("HandBomb", [](MeshBuilder& m) {
-    m.Blob(0.23f, kInk).Gradient(kIronDark);
-    m.Cylinder(0.07f, 0.08f, kGoldDark, 5).At(0, 0.2f, 0);
-    m.Beam({0, 0.26f, 0}, {0.06f, 0.38f, 0}, 0.03f, kRope, 3);
-    m.Blob(0.07f, kFire, 0).At(0.07f, 0.41f, 0).Glow();
-    m.All().At(0, 0.2f, 0.05f);
-  });
+  return Model("HandBomb", [](MeshBuilder& m) { m.Append(ThrownBomb()).At(0, 0.2f, 0.05f); });
 }
 
 Mesh FishingRod() {

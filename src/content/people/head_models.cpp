@@ -10,7 +10,7 @@ using namespace palette;
 constexpr float kFaceZ = 0.285f;
 // Hats sit tipped back, so that the camera above still sees a face.
 constexpr float kHatTilt = -16;
-constexpr Vec3 kHatSeat{0, 0.44f, -0.02f};
+constexpr Vec3 kHatSeat{0, 0.46f, -0.02f};
 
 // A flat mark on the face, and its twin on the other side.
 void Marks(MeshBuilder& m, Vec2 centre, Vec2 radii, Color color, float tilt = 0) {
@@ -23,6 +23,7 @@ void BareHead(MeshBuilder& m, Color skin = kSkin) {
   m.Box({0.62f, 0.56f, 0.56f}, skin, 0.11f);
   Marks(m, {0.115f, 0.28f}, {0.045f, 0.062f}, kInk);
   Marks(m, {0.16f, 0.17f}, {0.046f, 0.03f}, Lerp(skin, kRed, 0.4f));
+  m.Face({{0, 0.115f, kFaceZ}, {0.05f, 0.15f, kFaceZ}, {-0.05f, 0.15f, kFaceZ}}, kRedDark);
   m.Cone(0.05f, 0.06f, skin.Shaded(0.93f), 4).Turn(90, 0, 0).At(0, 0.21f, 0.28f);
 }
 
@@ -32,7 +33,8 @@ void SternHead(MeshBuilder& m, Color skin = kSkin) {
 }
 
 MeshPart BackHair(MeshBuilder& m, Color color, float length = 0.4f) {
-  return m.Box({0.68f, length, 0.4f}, color, 0.09f).At(0, 0.52f - length, -0.13f);
+  constexpr float kUnderHat = 0.08f;
+  return m.Box({0.68f, length - kUnderHat, 0.4f}, color, 0.09f).At(0, 0.52f - length, -0.13f);
 }
 
 void FullHair(MeshBuilder& m, Color color, float length = 0.4f) {
@@ -109,7 +111,7 @@ Mesh MinerHead() {
   return Model("MinerHead", [](MeshBuilder& m) {
     BareHead(m, kSkinTan);
     BackHair(m, kInk);
-    m.Box({0.32f, 0.06f, 0.06f}, kInk).At(0, 0.12f, 0.29f);
+    m.Plate({{0, 0.19f}, {0.12f, 0.19f}, {0.22f, 0.08f}, {0, 0.13f}}, 0.06f, kInk).At(0, 0, 0.29f).MirrorX();
     Hat(m, [&] {
       m.Lathe({{0.46f, 0}, {0.37f, 0.06f}, {0.33f, 0.2f}, {0.18f, 0.32f}, {0, 0.35f}}, kYellow);
       m.Cylinder(0.12f, 0.14f, kIronDark, 6).Turn(90, 0, 0).At(0, 0.19f, 0.26f);
@@ -172,7 +174,7 @@ Mesh BoyHead() {
 Mesh ElderHead() {
   return Model("ElderHead", [](MeshBuilder& m) {
     BareHead(m);
-    BackHair(m, kIvory, 0.3f).At(0, -0.1f, 0);
+    BackHair(m, kIvory, 0.34f).At(0, -0.04f, 0);
     Beard(m, kIvory, 0.3f);
     m.Box({0.17f, 0.06f, 0.07f}, kIvory).Turn(0, 0, -14).At(0.13f, 0.36f, 0.28f).MirrorX();
   });
