@@ -6,11 +6,13 @@
 #include "content/scenes/logo.h"
 #include "content/scenes/main_camera.h"
 #include "content/sounds/sounds.h"
+#include "content/tables/tables.h"
 #include "content/ui/widgets.h"
 
 namespace velmarin {
 
 void RegisterContent() {
+  RegisterTables();
   RegisterCameraBlends();
   RegisterCollidingLayers();
   RegisterEffects();
