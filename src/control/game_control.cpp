@@ -46,8 +46,10 @@ void GameControl::OnCreate() {
   App::SetVSync(false);
   App::KeepScreenAwake(true);
   // Bound before the store binds its own last write, so that it runs first.
-  App::onQuit.Listen(*this, [this] { beforeLastSave.Raise(); });
-  beforeLastSave.Listen([this] { CollectOpenRewards(); });
+  App::onQuit.Listen(*this, [this] {
+    beforeLastSave.Raise();
+    CollectOpenRewards();
+  });
   App::onFocus.Listen(*this, [this](bool hasFocus) {
     if (hasFocus && isStart) BackstageTreeGrow();
   });

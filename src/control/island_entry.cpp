@@ -7,6 +7,7 @@
 #include "core/game_data_manager.h"
 #include "core/game_tools.h"
 #include "engine/base/log.h"
+#include "services/analytics/analytics_manager.h"
 #include "ui/ui_manager.h"
 #include "world/island_generator.h"
 
@@ -75,6 +76,7 @@ void IslandEntry::StartGame(Vec3Int map) {
   if (map != kBirthIsland) control.TaskComplete(task::kSecondIsland);
   if (KnownTileCount() >= kIslandsToKnow) control.TaskComplete(task::kFiveIslands);
   control.SetIslandExpSlider();
+  AnalyticsManager::Instance->EnterIsland(fmt::format("({0}, {1}, {2})", map.x, map.y, map.z));
   if (control.GetCurIslandLevel() > GameDataManager::playerData.level) Ui().ShowIslandLevelWarrning();
 }
 

@@ -34,6 +34,7 @@ class UiManager final : public Component {
   Ref<Object> LoadingPanel;
   Ref<Label> loadingText;
   Ref<Object> StopTouhPanel;
+  Ref<Object> netLoadingPanel;
   Ref<Object> versonUpdateTextPanel;
 
   // The island's HUD.

@@ -10,6 +10,7 @@
 #include "core/messages/messages.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "services/ads/ads_button.h"
 #include "ui/animated_button.h"
 #include "ui/ui_manager.h"
 
@@ -86,6 +87,10 @@ void Robot::ShowDieUi() {
   };
   dialog->At<AnimatedButton>("Popup/CloseBtn").onClick.Listen(goHome);
   dialog->At<AnimatedButton>("Popup/BackButton").onClick.Listen(goHome);
+  dialog->At<AdsButton>("Popup/ResurgenceButton").onPlayedAds.Listen([this, goHome] {
+    AddHp(GameDataManager::playerData.GetMaxHp(), false, true);
+    goHome();
+  });
 }
 
 void Robot::LevelUp() {

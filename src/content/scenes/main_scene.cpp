@@ -1,0 +1,76 @@
+#include "content/scenes/main_scene.h"
+
+#include "actors/robot/robot.h"
+#include "content/robot/robot_template.h"
+#include "content/scenes/main_camera.h"
+#include "content/sounds/sounds.h"
+#include "content/ui/main_canvas.h"
+#include "content/ui/task_hud.h"
+#include "content/ui/video_buttons.h"
+#include "control/game_control.h"
+#include "core/config/resource_group.h"
+#include "core/game_tools.h"
+#include "engine/assets/assets.h"
+#include "engine/camera/impulse_source.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/render/post_process_volume.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/ads_provider.h"
+#include "services/analytics/analytics_manager.h"
+#include "ui/ui_manager.h"
+
+namespace velmarin {
+namespace {
+
+void AddServices(Object& services) {
+  services.Add<AnalyticsManager>();
+  services.Add<AdsProvider>();
+  services.Add<AdsManager>();
+  AddSoundManager(services);
+}
+
+void Tune(GameControl& control) {
+  const auto& economy = *GameTools::LoadAssetByKey<EconomyConfig>("EconomyConfig");
+  control.loggingLevelUpRes = economy.loggingLevelUpRes;
+  control.recruitLevelUpRes = economy.recruitLevelUpRes;
+  control.offlineRes = economy.offlineRes;
+  control.minerTreasureRes = economy.minerTreasureRes;
+  control.battleWinRes = economy.battleWinRes;
+  control.towerBuildRes = economy.towerBuildRes;
+  control.recycleItems = economy.recycleItems;
+
+  // A tree shoots up a little past its size; an icon lingers, then darts to the bar.
+  control.treeGrowCurve = {{0, 0}, {0.7f, 1.1f}, {1, 1}};
+  control.moveImageCurve = {{0, 0}, {0.3f, 0.06f}, {0.85f, 0.95f}, {1, 1}};
+}
+
+void AddWorld(Object& scene, GameControl& control) {
+  AddMainCamera(scene);
+  control.robotCamera = scene.AddChild("RobotCamera");
+  control.impulseSource = control.object.Add<ImpulseSource>();
+  control.globalVolume = scene.AddChild("GlobalVolume").Add<PostProcessVolume>().object;
+  control.islandRoot = scene.AddChild("IslandRoot");
+  control.islandObjectPoolRoot = scene.AddChild("IslandObjectPoolRoot");
+  control.playerRobot = BuildRobot(*control.islandRoot, control.robotCamera->Add<VirtualCamera>());
+}
+
+void AddInterface(Object& scene, GameControl& control) {
+  UiManager& ui = BuildMainCanvas(scene, control);
+  AddTaskButtons(ui, control);
+  AddNetLoadingPanel(ui);
+}
+
+// Components are created, and then start, in the order in which they are added here.
+void BuildMainScene(Object& scene) {
+  AddServices(scene.AddChild("Services"));
+  auto& control = scene.AddChild("GameControl").Add<GameControl>();
+  Tune(control);
+  AddWorld(scene, control);
+  AddInterface(scene, control);
+}
+
+}  // namespace
+
+void RegisterMainScene() { Assets::RegisterTemplate("MainScene", BuildMainScene); }
+
+}  // namespace velmarin

@@ -1,0 +1,94 @@
+#include "content/ui/nearby.h"
+
+#include <utility>
+
+#include "content/palette.h"
+#include "content/ui/hud.h"
+#include "content/ui/kit.h"
+#include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/time/tween.h"
+#include "ui/guide_dirrection_arrow.h"
+#include "ui/ui_manager.h"
+
+namespace velmarin {
+namespace {
+
+Mesh DashedRing() {
+  return Model("DashedRing", [](MeshBuilder& m) {
+    constexpr int kDashes = 28;
+    m.Box({0.07f, 0.02f, 0.018f}, kWhite).At(0, 0, 0.49f).Radial(kDashes);
+  });
+}
+
+Mesh GroundArrow() {
+  return Model("GroundArrow", [](MeshBuilder& m) {
+    const std::vector<Vec2> outline{{0, 1},         {0.95f, -0.1f}, {0.4f, -0.1f},  {0.4f, -0.9f},
+                                    {-0.4f, -0.9f}, {-0.4f, -0.1f}, {-0.95f, -0.1f}};
+    m.Extrude(outline, 0.3f, palette::kOrange, 0.08f).Top(palette::kYellow).Glow(0.55f);
+  });
+}
+
+class NearbyButton final : public Component {
+ public:
+  NearbyButton(Interaction& zone, NearbyAction offer) : offer_(std::move(offer)) {
+    SetEnabled(false);
+    zone.OnPlayerEnter.Listen(*this, [this] { SetEnabled(true); });
+    zone.OnPlayerExit.Listen(*this, [this] { SetEnabled(false); });
+  }
+
+  Event<AnimatedButton&> onMade;
+
+ private:
+  void OnFrame() override {
+    if (offer_.isOffered && !offer_.isOffered()) return Withdraw();
+    if (button_) return;
+    Object& slot = hud::SlotOf(*Ui().islandPanel, hud::Slot::Action);
+    button_ = kit::TextButton(slot, offer_.name, offer_.caption, kit::Role::Primary, offer_.icon);
+    button_->onClick.Listen(*this, offer_.action);
+    Tween::Scale(button_->object.SetLocalScale(0.6f), kOne, 0.15f).With(Ease::OutBack).InRealTime();
+    onMade.Raise(*button_);
+  }
+
+  void OnDisable() override { Withdraw(); }
+
+  void Withdraw() {
+    if (!button_) return;
+    button_->object.Hide();
+    std::exchange(button_, nullptr)->object.Destroy();
+  }
+
+  NearbyAction offer_;
+  Ref<AnimatedButton> button_;
+};
+
+void BuildGuideArrow(Object& root) {
+  static const AnimationGraph beckon([](AnimationGraph& states) {
+    states.Add("Beckon", 0.9f).Move("", {{0, kZero}, {0.5f, kForward * 0.7f}, {1, kZero}}).Loop();
+  });
+  Object& model = root.AddChild("Model", {0, 0.9f, 3.4f});
+  model.Add<MeshRenderer>(GroundArrow());
+  model.Add<Animator>(beckon);
+  root.Add<GuideDirrectionArrow>().model = model;
+}
+
+}  // namespace
+
+Interaction& MarkNearbyZone(Interaction& zone, float radius) {
+  zone.radius = radius;
+  zone.isOnly = true;
+  zone.positionUi = zone.object.AddChild("Marker", kUp * 0.06f);
+  zone.positionUi->AddChild("Ring").Add<MeshRenderer>(
+      DashedRing(), Material{.tint = kWhite.WithAlpha(0.8f), .blend = Blend::Transparent, .unlit = true});
+  return zone;
+}
+
+Event<AnimatedButton&>& OfferNearby(Interaction& zone, NearbyAction offer) {
+  return zone.object.Add<NearbyButton>(zone, std::move(offer)).onMade;
+}
+
+void RegisterGuideArrow() { Assets::RegisterTemplate("GuideDirectionArrow", BuildGuideArrow); }
+
+}  // namespace velmarin

@@ -1,0 +1,126 @@
+#include "content/ui/video_buttons.h"
+
+#include <utility>
+
+#include "content/icons.h"
+#include "content/ui/glyphs.h"
+#include "content/ui/kit.h"
+#include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
+#include "engine/ui/canvas.h"
+#include "ui/ui_manager.h"
+
+namespace velmarin {
+namespace {
+
+using namespace theme;
+using kit::RectOf;
+
+// A dark cover with a line of text, which takes the place of a button's own face.
+Label& AddCover(Object& button, std::string name, std::string text) {
+  Object& cover = kit::Plate(button, std::move(name), palette::kHudInk.Shaded(1.6f)).object;
+  RectOf(cover).IgnoreLayout();
+  cover.Hide();
+  return kit::Caption(cover, "Text", std::move(text), {.size = kBodyType}, Insets::Sides(kGap));
+}
+
+AdsButton& MakeVideo(AnimatedButton& button, std::string adsId) {
+  auto& video = button.object.Add<AdsButton>();
+  video.button = button;
+  video.adsId = std::move(adsId);
+  video.waitText = AddCover(button.object, "Wait", {});
+  video.adsWaitUi = video.waitText->object.Parent();
+  return video;
+}
+
+const AnimationGraph& Spinning() {
+  static const AnimationGraph graph([](AnimationGraph& states) {
+    states.Add("Spin", 1).Turn("", {{0, kZero}, {1, {0, 0, -360}, Ease::Linear}}).Loop();
+  });
+  return graph;
+}
+
+// Things of the islands, which circle the clip's emblem.
+void AddCarousel(Object& parent) {
+  constexpr float kRadius = 370;
+  const std::array things{icons::Wood(),      icons::Gold(),    icons::Conch(), icons::Crop(),
+                          icons::RedCrytal(), icons::Coconut(), icons::Plank(), icons::Startfish()};
+  Object& wheel = UiRect::Create(parent, "Wheel").Sized({}).object;
+  wheel.Add<Animator>(Spinning(), Clock::Real).speed = 0.1f;
+  for (std::size_t i = 0; i < things.size(); ++i) {
+    Object& thing = kit::Icon(wheel, "Thing", things[i], 180).object;
+    thing.SetLocalPosition(Euler(0, 0, 360.0f * i / things.size()) * kUp * kRadius);
+  }
+}
+
+void BuildAdClip(Object& root) {
+  root.Add<UiRect>();
+  root.Add<Canvas>();
+  root.Add<Image>(kWhite, Shape{.top = palette::kDeepSea, .bottom = palette::kShallows}).catchesTouches =
+      true;
+  RectOf(kit::Plate(root, "Glow", kWhite.WithAlpha(0.14f))).Sized(Vec2(960));
+  AddCarousel(root);
+  kit::Icon(root, "Island", icons::Island(), 440);
+  RectOf(kit::Caption(root, "Title", "十二座小岛，等你来开拓", Outlined(kTitleType))).Tall(100).offset.y =
+      620;
+  RectOf(kit::Caption(root, "Note", "看完即可领取奖励，提前关闭则没有奖励", Outlined(kBodyType)))
+      .Tall(60)
+      .offset.y = -620;
+
+  UiRect& safe = UiRect::Create(root, "Safe");
+  safe.staysInSafeArea = true;
+  Object& countdown = kit::Plate(safe.object, "Countdown", palette::kHudGlass).object;
+  RectOf(countdown).Sized(Vec2(120)).Pin(anchor::kTopLeft, {kWideGap, -kWideGap});
+  kit::Caption(countdown, "Seconds", {}, Outlined(kTitleType));
+  RectOf(kit::IconButton(safe.object, "CloseBtn", glyphs::Cross(), kit::Role::Danger))
+      .Pin(anchor::kTopRight, {-kWideGap, -kWideGap});
+}
+
+}  // namespace
+
+AdsButton& kit::VideoButton(Object& parent, std::string name, std::string caption, std::string adsId) {
+  return MakeVideo(TextButton(parent, std::move(name), std::move(caption), Role::Video), std::move(adsId));
+}
+
+AdsButton& kit::LimitPerDay(AdsButton& video, int maxCount) {
+  video.isLimitCount = true;
+  video.maxCount = maxCount;
+  video.maxCountTip = AddCover(video.object, "UsedUp", "今日广告次数已用完").object.Parent();
+  return video;
+}
+
+AdsButton& hud::AddVideoButton(const Object& layer, Slot slot, const std::string& name, const Sprite& icon,
+                               const std::string& caption, const Action& bonus) {
+  AnimatedButton& freeButton = AddButton(layer, slot, name + "Free", icon, caption);
+  Object& mark = kit::Plate(freeButton.object, "Free", palette::kUiGreen).object;
+  RectOf(mark).Sized({84, 44}).CenterOn(anchor::kTopLeft, {kTightGap, -kTightGap}).IgnoreLayout();
+  kit::Caption(mark, "Text", "免费", Outlined(kSmallType, EdgeOf(palette::kUiGreen)));
+  freeButton.onClick.Listen(bonus);
+  freeButton.object.Hide();
+
+  AnimatedButton& button = AddButton(layer, slot, name, icon, caption);
+  AdsButton& video = MakeVideo(button, name);
+  AddVideoMark(button.object);
+  video.isAdsFree = true;
+  video.adsFreeButton = freeButton;
+  video.onPlayedAds.Listen(bonus);
+  return video;
+}
+
+void AddNetLoadingPanel(UiManager& ui) {
+  constexpr int kDots = 8;
+  Object& panel = kit::Plate(ui.object, "NetLoading", palette::kHudInk.WithAlpha(0.55f), {}).object;
+  panel.Hide();
+  Object& spinner = UiRect::Create(panel, "Spinner").Sized({}).object;
+  spinner.Add<Animator>(Spinning(), Clock::Real);
+  for (int i = 0; i < kDots; ++i) {
+    Object& dot = RectOf(kit::Plate(spinner, "Dot", kWhite.WithAlpha(1 - 0.11f * i))).Sized(Vec2(36)).object;
+    dot.SetLocalPosition(Euler(0, 0, 360.0f * i / kDots) * kUp * 70.0f);
+  }
+  RectOf(kit::Caption(panel, "Text", "奖励马上就到", Outlined(kBodyType))).Tall(60).offset.y = -160;
+  ui.netLoadingPanel = panel;
+}
+
+void RegisterAdClip() { Assets::RegisterTemplate("AdClip", BuildAdClip); }
+
+}  // namespace velmarin
