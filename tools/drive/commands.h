@@ -1,4 +1,4 @@
-// The driver's commands. docs/driver.md lists them.
+// The driver's commands. docs/testing.md lists them.
 #pragma once
 
 #include <string>

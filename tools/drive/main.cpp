@@ -1,4 +1,4 @@
-// Plays the game from standard input, one command a line. See docs/driver.md.
+// Plays the game from standard input, one command a line. See docs/testing.md.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
