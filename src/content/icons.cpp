@@ -58,6 +58,11 @@ Sprite Attack() { return Icon("Attack", models::AttackEmblem(), kFaceOn); }
 Sprite Trade() { return Icon("Trade", models::TradeEmblem(), kFaceOn); }
 Sprite Station() { return Icon("Station", models::StationEmblem(), kFromCorner); }
 Sprite Island() { return Icon("Island", models::IslandEmblem(), kFromCorner); }
+Sprite LargeIsland() {
+  IconView view = kFromCorner;
+  view.size = 384;
+  return Icon("LargeIsland", models::IslandEmblem(), view);
+}
 Sprite Tree() { return Icon("Tree", models::TreeEmblem(), kFaceOn); }
 Sprite Gift() { return Icon("Gift", models::GiftEmblem(), kFromCorner); }
 Sprite Bullet() { return Icon("Bullet", models::BulletEmblem(), kFaceOn); }
@@ -70,11 +75,11 @@ Sprite Speed() { return Icon("Speed", models::SpeedEmblem(), kFaceOn); }
 void RegisterIcons() {
   using namespace icons;
   for (const auto icon :
-       {LevelUpPoint, Wood,      IronOre,      GoldOre,   Stone, Iron,     Gold,       BlueCrytal,
-        GreenCrytal,  RedCrytal, Crop,         Plank,     Conch, Coral,    Startfish,  Egg,
-        Coconut,      Map,       Task,         DailyTask, Rank,  Settings, CameraTurn, Regrow,
-        Axe,          Hammer,    Heart,        Attack,    Trade, Station,  Island,     Tree,
-        Gift,         Bullet,    Flamethrower, Missile,   Speed}) {
+       {LevelUpPoint, Wood,      IronOre, GoldOre,      Stone,   Iron,     Gold,       BlueCrytal,
+        GreenCrytal,  RedCrytal, Crop,    Plank,        Conch,   Coral,    Startfish,  Egg,
+        Coconut,      Map,       Task,    DailyTask,    Rank,    Settings, CameraTurn, Regrow,
+        Axe,          Hammer,    Heart,   Attack,       Trade,   Station,  Island,     LargeIsland,
+        Tree,         Gift,      Bullet,  Flamethrower, Missile, Speed}) {
     Assets::Register<Sprite>("Icons/" + icon().Name(), icon);
   }
 }

@@ -40,6 +40,8 @@ Sprite Attack();
 Sprite Trade();
 Sprite Station();
 Sprite Island();
+// The same, fine enough for the loading panel.
+Sprite LargeIsland();
 Sprite Tree();
 Sprite Gift();
 

@@ -43,6 +43,7 @@ void BuildSlots(Object& layer) {
   UiRect::Create(safe.object, nameOf(Slot::Player)).Sized(kCornerSize).Pin(anchor::kTopLeft, {kGap, -kGap});
   column(Slot::Status, kCornerSize.x, kTightGap).Pin(anchor::kTopRight, {-kGap, -kGap - kTightGap / 2});
   column(Slot::Notices, kNoticesWidth, kGap).Pin(anchor::kTop, {0, -kBelowCorners - kTightGap});
+  SlotOf(layer, Slot::Notices).Require<LayoutGroup>().alignment = anchor::kTopLeft;
   column(Slot::Left, kSideButtonSize, kButtonSpacing).Pin(anchor::kTopLeft, {kGap, -kBelowCorners});
   column(Slot::Right, kSideButtonSize, kButtonSpacing).Pin(anchor::kTopRight, {-kGap, -kBelowCorners});
   RectOf(kit::Row(safe.object, nameOf(Slot::Action))).Pin(anchor::kBottom, {0, kActionHeight});

@@ -62,6 +62,9 @@ void AddIslandLevel(const Object& layer, UiManager& ui) {
 
 void AddResourceBar(const Object& layer, UiManager& ui, GameControl& control) {
   ResourceItemRoot& bar = kit::StockBar(hud::SlotOf(layer, hud::Slot::Notices), "Resources");
+  // From the left, so that wood keeps its place as other counters come and go.
+  bar.object.Require<LayoutGroup>().alignment = anchor::kTopLeft;
+  RectOf(bar).FitWidth().maxSize.x = RectOf(*bar.object.Parent()).size.x;
   bar.object.Add<AnimatedButton>().onClick.Listen(control, [&control] { control.ShowAllRes(); });
   ui.GameResources = bar;
 }

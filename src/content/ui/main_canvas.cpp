@@ -58,7 +58,7 @@ void BuildLoadingPanel(Object& panel, UiManager& ui) {
   for (const float size : {880, 680, 480}) {
     RectOf(kit::Plate(panel, "Ripple", kWhite.WithAlpha(0.1f))).Sized(Vec2(size)).offset = kEmblem;
   }
-  RectOf(kit::Icon(panel, "Island", icons::Island(), 380)).offset = kEmblem;
+  RectOf(kit::Icon(panel, "Island", icons::LargeIsland(), 380)).offset = kEmblem;
   RectOf(kit::HudBar(panel, "Bar", palette::kUiAmber, 56)).Sized({720, 56}).offset.y = -400;
   ui.loadingText = kit::Caption(panel, "Text", {}, Outlined(kBodyType));
   RectOf(*ui.loadingText).Tall(kTitleType).offset.y = -480;

@@ -69,7 +69,7 @@ void BuildRewardCounter(Object& root) { BuildTile(root, kTileSize + kGap).isDoSc
 void BuildCompactCounter(Object& root) { BuildPill(root, palette::kPaperEdge.WithAlpha(0.4f), kValue); }
 
 void BuildCostCounter(Object& root) {
-  ResourceItemUI& counter = BuildTile(root, 240);
+  ResourceItemUI& counter = BuildTile(root, 232);
   counter.countText->style.color = palette::kTextBad;
   counter.isChangeTextColor = true;
   counter.readyColor = palette::kTextGood;
@@ -124,9 +124,7 @@ ResourceItemUI& ResourceTile(Object& parent, std::string name) {
 }
 
 ResourceItemRoot& StockBar(Object& parent, std::string name) {
-  ResourceItemRoot& list = List(parent, std::move(name), BuildStockCounter);
-  list.isHideZero = true;
-  return list;
+  return List(parent, std::move(name), BuildStockCounter);
 }
 
 }  // namespace velmarin::kit

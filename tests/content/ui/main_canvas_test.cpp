@@ -1,0 +1,93 @@
+#include "content/ui/main_canvas.h"
+
+#include "content/ui/hud.h"
+#include "content/ui/widgets.h"
+#include "control/game_control.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/ui_fixture.h"
+#include "ui/resource_item_root.h"
+#include "ui/ui_manager.h"
+
+namespace velmarin {
+namespace {
+
+// The controller stays hidden, so that the interface runs without an island.
+class MainCanvas : public UiFixture {
+ protected:
+  static GameControl& DormantControl() {
+    Object& holder = Object::Create("Control");
+    holder.Hide();
+    return holder.Add<GameControl>();
+  }
+
+  GameControl& control = DormantControl();
+  UiManager& ui = BuildMainCanvas(Object::Create("Scene"), control);
+};
+
+TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
+  const Object& layer = *ui.islandPanel;
+  for (const auto& [slot, capacity] :
+       {std::pair{hud::Slot::Left, 6}, {hud::Slot::Right, 6}, {hud::Slot::Thumb, 4}}) {
+    while (hud::SlotOf(layer, slot).ChildCount() < capacity) hud::AddButton(layer, slot, "More", {}, "更多");
+  }
+  hud::AddStatusLine(layer, "Mood", {});
+  kit::TextButton(hud::SlotOf(layer, hud::Slot::Action), "Enter", "进入");
+  for (int kind = 0; kind < 16; ++kind)
+    ui.GameResources->counterTemplate.Instantiate(ui.GameResources->object);
+
+  std::vector<Object*> parts{&control.joystick->object, &hud::SlotOf(layer, hud::Slot::Player)};
+  for (const Object* slot : layer.At("Safe").Children()) {
+    if (slot == parts.front()) continue;
+    for (Object* part : slot->Children()) parts.push_back(part);
+  }
+  for (const Vec2Int& screen : {Vec2Int(720, 960), Vec2Int(540, 960), Vec2Int(540, 1260)}) {
+    app.Resize(screen);
+    for (const Object* part : parts) {
+      const Rect area = kit::RectOf(*part).ScreenRect();
+      EXPECT_EQ(area.Within({{}, screen}).Size(), area.Size()) << part->Path();
+      for (const Object* other : parts) {
+        EXPECT_TRUE(other == part || area.Within(kit::RectOf(*other).ScreenRect()).IsEmpty())
+            << part->Path() << " and " << other->Path();
+      }
+    }
+  }
+}
+
+TEST_F(MainCanvas, OnlyWoodStaysOnTheResourceBar) {
+  const ResourceItemUI& wood = ui.GameResources->SetResourceUiCount(ResourcesType::Wood, 5);
+  const ResourceItemUI& egg = ui.GameResources->SetResourceUiCount(ResourcesType::Egg, 1);
+  ui.GameResources->HideAll();
+  ui.GameResources->SetResourceUiCount(ResourcesType::Wood, 8).SetAddCount(3);
+  for (int count = 2; count < 4; ++count) {
+    ui.GameResources->SetResourceUiCount(ResourcesType::Egg, count);
+    Wait(3);
+    EXPECT_TRUE(egg.object.IsShown()) << "a change keeps it up";
+  }
+  Wait(2);
+  EXPECT_FALSE(egg.object.IsShown());
+  EXPECT_TRUE(wood.object.IsShown());
+  EXPECT_EQ(wood.addText->text, "");
+}
+
+TEST_F(MainCanvas, ATipBlocksTheHudUntilATapClosesItUnderItsOwnPause) {
+  RegisterWidgets();
+  const auto steers = [this] {
+    const Vec2 point = control.joystick->ScreenPointOf({0, 1});
+    Touch(PointerPhase::Press, point);
+    const bool isPushed = control.joystick->Vertical() > 0;
+    Touch(PointerPhase::Release, point);
+    return isPushed;
+  };
+  ui.ShowTips("你好", {}, {}, true);
+  Wait(0.5);
+  EXPECT_FALSE(steers());
+  const UiRect& close = ui.tipsRoot->At<UiRect>("TipsUi/Popup/CloseBtn");
+  EXPECT_EQ(close.ScreenRect().Size(), close.ResolvedSize() * Canvas::Scale())
+      << "it has finished popping in";
+  Tap(close.ScreenRect().Center());
+  EXPECT_TRUE(steers());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace velmarin
