@@ -5,33 +5,31 @@
 #include "content/icons.h"
 #include "content/scenes/logo.h"
 #include "content/scenes/main_camera.h"
+#include "content/scenes/main_scene.h"
 #include "content/sounds/sounds.h"
 #include "content/tables/tables.h"
-== == == =
-#include "content/scenes/main_scene.h"
 #include "content/ui/nearby.h"
 #include "content/ui/popups.h"
 #include "content/ui/task_hud.h"
 #include "content/ui/video_buttons.h"
-             >>>>>>> Stashed changes
 #include "content/ui/widgets.h"
 
-             namespace velmarin {
+namespace velmarin {
 
-  void RegisterContent() {
-    RegisterTables();
-    RegisterCameraBlends();
-    RegisterCollidingLayers();
-    RegisterEffects();
-    RegisterIcons();
-    RegisterWidgets();
-    RegisterPopups();
-    RegisterTaskPanel();
-    RegisterGuideArrow();
-    RegisterAdClip();
-    RegisterMainScene();
-    RegisterLogoScene();
-    RegisterSounds();
-  }
+void RegisterContent() {
+  RegisterTables();
+  RegisterCameraBlends();
+  RegisterCollidingLayers();
+  RegisterEffects();
+  RegisterIcons();
+  RegisterWidgets();
+  RegisterPopups();
+  RegisterTaskPanel();
+  RegisterGuideArrow();
+  RegisterAdClip();
+  RegisterMainScene();
+  RegisterLogoScene();
+  RegisterSounds();
+}
 
 }  // namespace velmarin
