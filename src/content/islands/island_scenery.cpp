@@ -1,0 +1,138 @@
+// What stands and grows on an IslandDesign, apart from its trees.
+#include <optional>
+
+#include "content/islands/cliff_shape.h"
+#include "content/islands/island_design.h"
+#include "engine/math/polygon.h"
+
+namespace velmarin {
+namespace {
+
+constexpr float kIslandRadius = 42;
+constexpr float kCoverMargin = 0.5f;
+constexpr float kDriftRadius = 2.2f;
+constexpr int kMaxTries = 40;
+constexpr int kShoreRockGroups = 16;
+
+// Finds the height at which cover can grow at a point, if it can.
+class CoverGround {
+ public:
+  explicit CoverGround(const IslandDesign& island) : layout_(island.layout), clearings_(island.Clearings(kCoverMargin)) {
+    for (const Site& site : island.plan.sites) {
+      clearings_.push_back(Disc(site.at, std::max(site.yard, site.solid) + 2 * kCoverMargin));
+    }
+  }
+
+  std::optional<float> HeightAt(Vec2 point) const {
+    const CliffPlan* highest = nullptr;
+    for (const CliffPlan& cliff : layout_.cliffs) {
+      if (Contains(cliff.outline, point) && (!highest || cliff.height > highest->height)) highest = &cliff;
+    }
+    if (highest) {
+      if (highest->IsPeak() || SignedDistance(highest->outline, point) > -2 * kCoverMargin) return {};
+      return highest->height;
+    }
+    if (layout_.DistanceToLand(point) > -kCoverMargin) return {};
+    for (const Outline& clearing : clearings_) {
+      if (Contains(clearing, point)) return {};
+    }
+    return kTerraceHeight;
+  }
+
+ private:
+  const IslandLayout& layout_;
+  std::vector<Outline> clearings_;
+};
+
+void Set(MeshBuilder& m, MeshPart part, Vec3 place, float scale) {
+  part.Scale(scale * m.random.Range(0.75f, 1.25f)).Turn(0, m.random.Range(0.0f, 360.0f), 0).At(place);
+}
+
+bool IsTall(const GroundCover& cover) { return cover.shape == models::Bush || cover.shape == models::Boulder; }
+
+void Strew(MeshBuilder& m, const IslandDesign& island, bool tall) {
+  const CoverGround ground(island);
+  for (const GroundCover& cover : island.theme.cover) {
+    if (IsTall(cover) != tall) continue;
+    int drifts = 0;
+    for (int tries = 0; drifts < cover.drifts && tries < cover.drifts * kMaxTries; ++tries) {
+      const Vec2 middle = m.random.InsideUnitCircle() * kIslandRadius;
+      if (!ground.HeightAt(middle)) continue;
+      ++drifts;
+      for (int left = m.random.Range(1, tall ? 3 : 5); left > 0; --left) {
+        const Vec2 point = middle + m.random.InsideUnitCircle() * kDriftRadius;
+        if (const auto height = ground.HeightAt(point)) Set(m, cover.shape(m, cover.color), OnGround(point, *height), cover.scale);
+      }
+    }
+  }
+}
+
+// Low enough for the robot to step over, and away from the sites at the shore.
+void AddShoreRocks(MeshBuilder& m, const IslandDesign& island) {
+  const Outline shore = Expanded(island.layout.terrace, 1);
+  for (int group = 0; group < kShoreRockGroups; ++group) {
+    const Vec2 middle = m.random.Pick(shore);
+    const auto isNear = [&](const Site& site) { return Length(site.at - middle) < site.radius + 3; };
+    if (std::ranges::any_of(island.plan.sites, isNear)) continue;
+    for (const float scale : {1.0f, 0.6f, 0.4f}) {
+      const Vec2 point = middle + m.random.InsideUnitCircle() * (2.6f - 2 * scale);
+      const float distance = island.layout.DistanceToLand(point);
+      const float height = distance < 0 ? kTerraceHeight - 0.1f : island.layout.BeachHeight(point, distance);
+      Set(m, models::Boulder(m, island.theme.rock), OnGround(point, height), scale);
+    }
+  }
+}
+
+void AddScree(MeshBuilder& m, const IslandDesign& island, const CliffPlan& cliff) {
+  for (const Vec2& point : cliff.outline) {
+    if (m.random.Value() > 0.4f) continue;
+    const bool isOnLand = island.layout.DistanceToLand(point) < 0;
+    Set(m, models::Boulder(m, island.theme.rock), OnGround(point, isOnLand ? kTerraceHeight : 0), isOnLand ? 0.8f : 1.5f);
+  }
+}
+
+void AddWheat(MeshBuilder& m, const Outline& field) {
+  constexpr Vec2 kSpacing{0.62f, 0.95f};
+  Vec2 low = field.front();
+  Vec2 high = low;
+  for (const Vec2& corner : field) {
+    low = glm::min(low, corner);
+    high = glm::max(high, corner);
+  }
+  for (float z = low.y; z < high.y; z += kSpacing.y) {
+    for (float x = low.x; x < high.x; x += kSpacing.x) {
+      const Vec2 point = Vec2(x, z) + m.random.InsideUnitCircle() * 0.14f;
+      if (SignedDistance(field, point) > -0.15f) continue;
+      const MeshPart ear = m.Lathe({{0, -0.2f}, {0.27f, 0.7f}, {0, 1.2f}}, palette::kGoldDark, 4)
+                               .Gradient(palette::kYellow.Shaded(m.random.Range(0.95f, 1.15f)))
+                               .Turn(8, 0, 0)
+                               .Sway(0.8f);
+      Set(m, ear, OnGround(point, kTerraceHeight), 1);
+    }
+  }
+}
+
+}  // namespace
+
+Mesh IslandDesign::Scenery() const {
+  return Part("Scenery", [](MeshBuilder& m, const IslandDesign& island) {
+    for (const CliffPlan& cliff : island.layout.cliffs) {
+      CliffShape(m, cliff, island.theme);
+      AddScree(m, island, cliff);
+    }
+    for (const PlacedScenery& placed : island.layout.scenery) {
+      m.Append(placed.piece->model()).Scale({placed.stretch, 1, 1}).Turn(placed.Rotation()).At(placed.position);
+    }
+    AddShoreRocks(m, island);
+    Strew(m, island, true);
+  });
+}
+
+Mesh IslandDesign::Undergrowth() const {
+  return Part("Undergrowth", [](MeshBuilder& m, const IslandDesign& island) {
+    Strew(m, island, false);
+    for (const Outline& field : island.plan.wheatFields) AddWheat(m, field);
+  });
+}
+
+}  // namespace velmarin

@@ -1,0 +1,22 @@
+// The pieces of scenery that an island's plan can name.
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/mesh.h"
+
+namespace velmarin {
+
+struct SceneryPiece {
+  std::string_view name;
+  Mesh (*model)();
+  // The ground that it takes up, in x and z.
+  Vec2 footprint;
+  // The robot and people have to go around it.
+  bool isSolid = false;
+};
+
+// Null for an unknown name.
+const SceneryPiece* FindSceneryPiece(std::string_view name);
+
+}  // namespace velmarin

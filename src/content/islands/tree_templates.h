@@ -1,0 +1,30 @@
+// The trees as things in the world: they wobble, shake, and can tip over.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/template.h"
+#include "engine/render/mesh.h"
+
+namespace velmarin {
+
+struct TreeKind {
+  // As an island's plan names it.
+  std::string_view name;
+  Mesh (*model)(int variant);
+  std::string_view tag;
+  // The name of the tree's first child, which chooses its leaf burst and what drops from it.
+  std::string_view crownPoint;
+
+  // One for each variant.
+  std::vector<Template> Templates() const;
+};
+
+// Null for an unknown name.
+const TreeKind* FindTreeKind(std::string_view name);
+
+// Registers "Wood", the log that a felled tree leaves.
+void RegisterFelledLog();
+
+}  // namespace velmarin

@@ -1,0 +1,26 @@
+// The small things that people leave standing about an island.
+#pragma once
+
+#include "engine/render/mesh.h"
+
+namespace velmarin::models::scenery {
+
+Mesh Well();
+Mesh Lantern();
+Mesh Gate();
+Mesh Banner();
+Mesh Campfire();
+Mesh Brazier();
+Mesh Haystack();
+Mesh Scarecrow();
+Mesh LogPile();
+Mesh Crates();
+Mesh StoneBlocks();
+Mesh Crane();
+Mesh Column();
+Mesh BrokenColumn();
+Mesh Snowman();
+Mesh Parasol();
+Mesh Target();
+
+}  // namespace velmarin::models::scenery
