@@ -64,12 +64,15 @@ struct WoodPlan {
   int count = 0;
   Vec2 at;
   float radius = 40;
+  // Two rams, when the player and the island have the same level.
+  int health = 100;
 
   static void Fields(auto& self, auto&& field) {
     field("trees", self.trees);
     field("count", self.count);
     field("at", self.at);
     field("radius", self.radius);
+    field("health", self.health);
   }
 };
 

@@ -54,6 +54,12 @@ MeshPart Flowers(MeshBuilder& m, Color petals) {
   }).Sway(0.4f);
 }
 
+MeshPart Petals(MeshBuilder& m, Color color) {
+  return Clump(m, 4, 0.6f, [&] {
+    m.Face({{0, 0.06f, -0.2f}, {-0.13f, 0.07f, 0}, {0, 0.1f, 0.2f}, {0.13f, 0.07f, 0}}, color).Vary().Turn(0, m.random.Range(0.0f, 180.0f), 0);
+  });
+}
+
 MeshPart Mushrooms(MeshBuilder& m, Color cap) {
   return Clump(m, 2, 0.28f, [&] {
     m.Frustum(0.12f, 0.08f, 0.34f, kCream, 4);

@@ -13,6 +13,8 @@ MeshPart Bush(MeshBuilder& m, Color leaves);
 MeshPart Pebbles(MeshBuilder& m, Color stone);
 MeshPart GrassTuft(MeshBuilder& m, Color grass);
 MeshPart Flowers(MeshBuilder& m, Color petals);
+// Fallen petals or leaves, lying flat.
+MeshPart Petals(MeshBuilder& m, Color color);
 MeshPart Mushrooms(MeshBuilder& m, Color cap);
 MeshPart CrystalCluster(MeshBuilder& m, Color color);
 

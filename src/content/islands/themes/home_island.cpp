@@ -1,0 +1,13 @@
+// 家园岛: a flowering meadow around a hamlet, on a clear morning.
+#include "content/islands/island_theme.h"
+
+namespace velmarin::themes {
+
+IslandTheme Home() {
+  using namespace models;
+  using namespace palette;
+  return { .cover = {{GrassTuft, kGrass, 90},{Flowers, kIvory, 20},{Flowers, kYellow, 14},{Flowers, kPink, 12},{Mushrooms, kRed, 5},{Pebbles, kStoneLight, 12},{Bush, kLeaf, 28},{Boulder, kStone, 7, 0.6f}},
+  };
+}
+
+}  // namespace velmarin::themes
