@@ -4,13 +4,17 @@
 #include "content/islands/island_layout.h"
 #include "content/islands/island_plan.h"
 #include "content/islands/island_theme.h"
+#include "engine/render/coast.h"
 #include "engine/render/mesh_builder.h"
 
 namespace velmarin {
 
 // The meshes are built on first use and refer to the design, so it lasts as long as the process.
-struct IslandDesign {
-  IslandPlan plan;
+class IslandDesign {
+public:
+IslandDesign(IslandPlan plan, IslandTheme theme) : plan(std::move(plan)), theme(std::move(theme)), layout(this->plan) {}
+
+IslandPlan plan;
   IslandTheme theme;
   IslandLayout layout;
 
@@ -18,7 +22,8 @@ struct IslandDesign {
   Mesh Land() const;
   Mesh Scenery() const;
   Mesh Undergrowth() const;
-  // For the map: about 1 in radius, with the sea at y = 0.
+  Coast Shoreline() const;
+// For the map: about 1 in radius, with the sea at y = 0.
   Mesh Likeness() const;
 
   // To be touched.
@@ -33,6 +38,8 @@ struct IslandDesign {
 
  private:
   Mesh Part(std::string_view name, void (*build)(MeshBuilder&, const IslandDesign&)) const;
+
+mutable Coast shoreline_;
 };
 
 // A level face that looks up, whichever way the outline runs.

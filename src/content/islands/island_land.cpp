@@ -97,6 +97,16 @@ void AddYard(MeshBuilder& m, const IslandTheme& theme, const Site& site) {
 
 }  // namespace
 
+Coast IslandDesign::Shoreline() const {
+  if (!shoreline_) {
+    shoreline_ = CoastOfTerrain(Part("Shore", [](MeshBuilder& m, const IslandDesign& island) {
+      m.Append(island.Land());
+      m.Append(island.Scenery());
+    }));
+  }
+  return shoreline_;
+}
+
 Mesh IslandDesign::Land() const {
   return Part("Land", [](MeshBuilder& m, const IslandDesign& island) {
     for (const LandTriangle& triangle : LandGrid(island.layout, kLowestSand)) AddLandTriangle(m, island, triangle);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "content/models/scenery/fences.h"
-#include "engine/base/log.h"
 #include "engine/math/polygon.h"
 #include "engine/math/random.h"
 
@@ -77,19 +76,11 @@ IslandLayout::IslandLayout(const IslandPlan& plan) : beachWidth(plan.beachWidth)
   for (CliffPlan& cliff : cliffs) cliff.outline = Weathered(cliff.outline, 2.6f, 0.45f, dice);
   for (const Outline& path : plan.paths) paths.push_back(CutCorners(CutCorners(path, false), false));
 
-  const auto find = [&](const std::string& name) {
-    const SceneryPiece* piece = FindSceneryPiece(name);
-    if (!piece) Log::Error("Island {} names the unknown scenery piece {}", plan.key, name);
-    return piece;
-  };
   for (const SceneryPlan& group : plan.scenery) {
-    const SceneryPiece* piece = find(group.piece);
-    if (!piece) continue;
-    for (const Vec3& at : group.at) scenery.push_back({piece, {at.x, group.height, at.y}, AcrossAt(at.z)});
+    const SceneryPiece& piece = SceneryPieceNamed(group.piece);
+    for (const Vec3& at : group.at) scenery.push_back({&piece, {at.x, group.height, at.y}, AcrossAt(at.z)});
   }
-  for (const FencePlan& fence : plan.fences) {
-    if (const SceneryPiece* piece = find(fence.piece)) AddFence(*piece, fence.along, scenery);
-  }
+  for (const FencePlan& fence : plan.fences) AddFence(SceneryPieceNamed(fence.piece), fence.along, scenery);
 }
 
 float IslandLayout::DistanceToLand(Vec2 point) const {

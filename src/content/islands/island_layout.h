@@ -25,8 +25,9 @@ struct PlacedScenery {
 struct IslandLayout {
   static constexpr float kPathHalfWidth = 1.25f;
   static constexpr float kSeaBedHeight = -0.6f;
+// Beyond the bound of the robot's walk.
+static constexpr float kSeaBedRadius = 110;
 
-  // Pieces that the catalogue lacks are logged and left out.
   explicit IslandLayout(const IslandPlan& plan);
 
   // The distance from the nearest terrace or islet, negative on it.

@@ -33,13 +33,13 @@ void AddTrees(MeshBuilder& m, const IslandDesign& island, std::vector<Vec2> take
            std::ranges::none_of(taken, [&](Vec2 other) { return Length(other - point) < kSpacing; });
   };
   for (const WoodPlan& wood : island.plan.woods) {
-    const TreeKind* kind = FindTreeKind(wood.trees);
-    int left = kind ? wood.count / kTreesPerModelTree : 0;
+    const Mesh tree = TreeKindNamed(wood.trees).model(0);
+int left = wood.count / kTreesPerModelTree;
     for (int tries = 0; left > 0 && tries < kMaxTries; ++tries) {
       const Vec2 point = wood.at + m.random.InsideUnitCircle() * wood.radius;
       if (!isFree(point)) continue;
       taken.push_back(point);
-      m.Append(kind->model(0)).Scale(kEnlargement * m.random.Range(0.85f, 1.15f)).At(OnGround(point, kLandHeight));
+      m.Append(tree).Scale(kEnlargement * m.random.Range(0.85f, 1.15f)).At(OnGround(point, kLandHeight));
       --left;
     }
   }

@@ -9,8 +9,7 @@ namespace {
 // How far a trunk keeps from whatever else is there.
 constexpr float kTreeMargin = 1.3f;
 constexpr float kTreelessLift = 0.05f;
-// Beyond the robot's bound.
-constexpr float kSeaBedRadius = 110;
+
 
 void AddLine(const Outline& line, float halfWidth, std::vector<Outline>& outlines) {
   for (std::size_t i = 1; i < line.size(); ++i) {
@@ -57,7 +56,7 @@ Mesh IslandDesign::BeachSurface() const {
     for (const auto& [a, b, c] : LandGrid(island.layout, IslandLayout::kSeaBedHeight)) {
       m.Face({place(a), place(b), place(c)}, kWhite);
     }
-    Floor(m, Disc({}, kSeaBedRadius), IslandLayout::kSeaBedHeight);
+    Floor(m, Disc({}, IslandLayout::kSeaBedRadius), IslandLayout::kSeaBedHeight);
   });
 }
 

@@ -4,6 +4,7 @@
 #include "content/models/scenery/fences.h"
 #include "content/models/scenery/landmarks.h"
 #include "content/models/scenery/props.h"
+#include "engine/base/log.h"
 
 namespace velmarin {
 namespace {
@@ -54,11 +55,11 @@ constexpr SceneryPiece kPieces[] = {
 
 }  // namespace
 
-const SceneryPiece* FindSceneryPiece(std::string_view name) {
+const SceneryPiece& SceneryPieceNamed(std::string_view name) {
   for (const SceneryPiece& piece : kPieces) {
-    if (piece.name == name) return &piece;
-  }
-  return nullptr;
+    if (piece.name == name) return piece;
+}
+Log::Fatal(fmt::format("There is no piece of scenery named {}", name));
 }
 
 }  // namespace velmarin

@@ -16,7 +16,7 @@ struct SceneryPiece {
   bool isSolid = false;
 };
 
-// Null for an unknown name.
-const SceneryPiece* FindSceneryPiece(std::string_view name);
+// Ends the game when there is none.
+const SceneryPiece& SceneryPieceNamed(std::string_view name);
 
 }  // namespace velmarin

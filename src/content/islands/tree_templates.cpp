@@ -9,6 +9,7 @@
 #include "engine/animation/shake_animation.h"
 #include "engine/animation/spring_wobble.h"
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -68,11 +69,11 @@ std::vector<Template> TreeKind::Templates() const {
   return templates;
 }
 
-const TreeKind* FindTreeKind(std::string_view name) {
+const TreeKind& TreeKindNamed(std::string_view name) {
   for (const TreeKind& kind : kKinds) {
-    if (kind.name == name) return &kind;
-  }
-  return nullptr;
+    if (kind.name == name) return kind;
+}
+Log::Fatal(fmt::format("There is no kind of tree named {}", name));
 }
 
 void RegisterFelledLog() { Assets::RegisterTemplate("Wood", BuildFelledLog); }

@@ -21,8 +21,8 @@ struct TreeKind {
   std::vector<Template> Templates() const;
 };
 
-// Null for an unknown name.
-const TreeKind* FindTreeKind(std::string_view name);
+// Ends the game when there is none.
+const TreeKind& TreeKindNamed(std::string_view name);
 
 // Registers "Wood", the log that a felled tree leaves.
 void RegisterFelledLog();
