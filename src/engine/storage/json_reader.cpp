@@ -43,6 +43,12 @@ Result<> FromJson(const Json& json, std::string& value) {
   return {};
 }
 
+Result<> FromJson(const Json& json, Vec2& value) {
+  const bool isRead = json.is_array() && json.size() == 2 && FromJson(json[0], value.x) && FromJson(json[1], value.y);
+  if (!isRead) return Failure{"is not two numbers"};
+  return {};
+}
+
 Result<> FromJson(const Json& json, Vec3Int& value) {
   return ReadThree(json, value, "is not three whole numbers");
 }

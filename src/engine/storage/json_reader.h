@@ -23,6 +23,7 @@ Result<> FromJson(const Json& json, bool& value);
 Result<> FromJson(const Json& json, int& value);
 Result<> FromJson(const Json& json, float& value);
 Result<> FromJson(const Json& json, std::string& value);
+Result<> FromJson(const Json& json, Vec2& value);
 Result<> FromJson(const Json& json, Vec3Int& value);
 Result<> FromJson(const Json& json, Vec3& value);
 Result<> FromJson(const Json& json, DateTime& value);
