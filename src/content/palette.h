@@ -26,8 +26,8 @@ inline constexpr Color kFriend = kBlue;
 inline constexpr Color kEnemy = kRed;
 
 // Ground.
-inline constexpr Color kGrass = Color::Hex(0x86C552);
-inline constexpr Color kGrassLight = Color::Hex(0xA9D862);
+inline constexpr Color kGrass = Color::Hex(0x8CC45C);
+inline constexpr Color kGrassLight = Color::Hex(0xB2D66E);
 inline constexpr Color kGrassDark = Color::Hex(0x58A34E);
 inline constexpr Color kMoss = Color::Hex(0x7C9F55);
 inline constexpr Color kDryGrass = Color::Hex(0xC9B95C);

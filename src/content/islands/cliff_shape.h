@@ -6,6 +6,9 @@
 
 namespace velmarin {
 
+// How far the rock stands out beyond the outline.
+inline constexpr float kPillarReach = 0.8f;
+
 // Rises from below the sea to the plan's height, capped with the theme's ground.
 MeshPart CliffShape(MeshBuilder& m, const CliffPlan& cliff, const IslandTheme& theme);
 

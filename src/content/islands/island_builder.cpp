@@ -1,6 +1,7 @@
 #include "content/islands/island_builder.h"
 
 #include "actors/robot/robot_reset_position_trigger.h"
+#include "content/islands/cliff_shape.h"
 #include "content/islands/tree_templates.h"
 #include "content/models/scenery/landmarks.h"
 #include "core/layers.h"
@@ -20,7 +21,7 @@ constexpr float kSceneryHeight = 4;
 constexpr float kResetDepth = 12;
 constexpr float kResetWidth = 600;
 constexpr float kSeaRockRadius = 52;
-constexpr Vec2 kTreeScales{0.85f, 1.15f};
+constexpr Vec2 kTreeScales{0.8f, 1.1f};
 
 Object& AddSurface(Object& parent, std::string name, Layer layer, Mesh mesh) {
   Object& surface = parent.AddChild(std::move(name));
@@ -126,7 +127,7 @@ void IslandBuilder::AddColliders() {
 void IslandBuilder::AddBorders() {
   AddPolygon("Border", Expanded(design.layout.terrace, -kElbowRoom));
   Object& blocks = root.AddChild("Blocks");
-  for (const CliffPlan& cliff : design.layout.cliffs) AddPolygon(blocks, "Cliff", Expanded(cliff.outline, kElbowRoom));
+  for (const CliffPlan& cliff : design.layout.cliffs) AddPolygon(blocks, "Cliff", Expanded(cliff.outline, kPillarReach + kElbowRoom));
   for (const PlacedScenery& placed : design.layout.scenery) {
     if (placed.piece->isSolid) AddPolygon(blocks, std::string(placed.piece->name), placed.Footprint(kElbowRoom / 2));
   }

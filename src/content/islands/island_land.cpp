@@ -44,7 +44,7 @@ void AddLandTriangle(MeshBuilder& m, const IslandDesign& island, const LandTrian
 
   const Vec2 middle = (triangle[0].at + triangle[1].at + triangle[2].at) / 3.0f;
   const Color turf = GroundColor(island, middle);
-  if (!ground.empty()) m.Face(ground, turf).Vary(0.018f);
+  if (!ground.empty()) m.Face(ground, turf).Vary(0.024f);
   if (!sand.empty()) {
     const float height = (triangle[0].beachHeight + triangle[1].beachHeight + triangle[2].beachHeight) / 3;
     m.Face(sand, theme.sand.Shaded(Lerp(0.9f, 1, InverseLerp(0, 0.2f, height)))).Vary(0.018f);
@@ -52,10 +52,10 @@ void AddLandTriangle(MeshBuilder& m, const IslandDesign& island, const LandTrian
   if (ground.empty() || sand.empty()) return;
   const auto band = [&](float low, float high, Color color) {
     const auto at = [](Vec3 foot, float height) { return Vec3(foot.x, height, foot.z); };
-    m.Face({at(leaving, high), at(leaving, low), at(entering, low), at(entering, high)}, color).Vary(0.06f);
+    m.Face({at(leaving, high), at(leaving, low), at(entering, low), at(entering, high)}, color).Vary(0.06f).Glow(0.2f);
   };
   band(leaving.y, kTerraceHeight - kTurfThickness, theme.bank);
-  band(kTerraceHeight - kTurfThickness, kTerraceHeight, turf.Shaded(0.85f));
+band(kTerraceHeight - kTurfThickness, kTerraceHeight, turf);
 }
 
 // Trodden ground, with a fringe that is half overgrown.
@@ -115,7 +115,7 @@ Mesh IslandDesign::Land() const {
       if (site.yard > 0) AddYard(m, island.theme, site);
     }
     for (const Outline& field : island.plan.wheatFields) {
-      Floor(m, field, kTerraceHeight + 3 * kLayerLift, palette::kGoldDark);
+      Floor(m, field, kTerraceHeight + 3 * kLayerLift, palette::kThatch);
     }
   });
 }

@@ -84,8 +84,8 @@ void AddShoreRocks(MeshBuilder& m, const IslandDesign& island) {
 }
 
 void AddScree(MeshBuilder& m, const IslandDesign& island, const CliffPlan& cliff) {
-  for (const Vec2& point : cliff.outline) {
-    if (m.random.Value() > 0.4f) continue;
+  for (const Vec2& point : Expanded(cliff.outline, kPillarReach)) {
+if (m.random.Value() > 0.3f) continue;
     const bool isOnLand = island.layout.DistanceToLand(point) < 0;
     Set(m, models::Boulder(m, island.theme.rock), OnGround(point, isOnLand ? kTerraceHeight : 0), isOnLand ? 0.8f : 1.5f);
   }
@@ -103,8 +103,8 @@ void AddWheat(MeshBuilder& m, const Outline& field) {
     for (float x = low.x; x < high.x; x += kSpacing.x) {
       const Vec2 point = Vec2(x, z) + m.random.InsideUnitCircle() * 0.14f;
       if (SignedDistance(field, point) > -0.15f) continue;
-      const MeshPart ear = m.Lathe({{0, -0.2f}, {0.27f, 0.7f}, {0, 1.2f}}, palette::kGoldDark, 4)
-                               .Gradient(palette::kYellow.Shaded(m.random.Range(0.95f, 1.15f)))
+      const MeshPart ear = m.Lathe({{0, -0.2f}, {0.22f, 0.75f}, {0, 1.2f}}, palette::kThatch, 4)
+                               .Gradient(Lerp(palette::kYellow, palette::kLamp, m.random.Value())).Glow(0.3f)
                                .Turn(8, 0, 0)
                                .Sway(0.8f);
       Set(m, ear, OnGround(point, kTerraceHeight), 1);

@@ -1,4 +1,5 @@
 // The parts of an IslandDesign that rays and feet meet.
+#include "content/islands/cliff_shape.h"
 #include "content/islands/island_design.h"
 #include "content/islands/land_grid.h"
 #include "engine/math/polygon.h"
@@ -36,7 +37,7 @@ std::vector<Outline> IslandDesign::Clearings(float margin) const {
   std::vector<Outline> clearings;
   for (const Outline& path : layout.paths) AddLine(path, IslandLayout::kPathHalfWidth + margin / 2, clearings);
   for (const Outline& field : plan.wheatFields) clearings.push_back(Expanded(field, margin));
-  for (const CliffPlan& cliff : layout.cliffs) clearings.push_back(Expanded(cliff.outline, margin));
+  for (const CliffPlan& cliff : layout.cliffs) clearings.push_back(Expanded(cliff.outline, kPillarReach + margin));
   for (const PlacedScenery& placed : layout.scenery) clearings.push_back(placed.Footprint(margin));
   return clearings;
 }
@@ -63,7 +64,7 @@ Mesh IslandDesign::BeachSurface() const {
 Mesh IslandDesign::CliffSurface() const {
   return Part("CliffSurface", [](MeshBuilder& m, const IslandDesign& island) {
     for (const CliffPlan& cliff : island.layout.cliffs) {
-      m.Extrude(cliff.outline, cliff.height - IslandLayout::kSeaBedHeight, kWhite)
+      m.Extrude(Expanded(cliff.outline, kPillarReach), cliff.height - IslandLayout::kSeaBedHeight, kWhite)
           .At(0, IslandLayout::kSeaBedHeight, 0);
     }
   });

@@ -38,7 +38,7 @@ MeshPart Pebbles(MeshBuilder& m, Color stone) {
 
 MeshPart GrassTuft(MeshBuilder& m, Color grass) {
   return Clump(m, 4, 0.1f, [&] {
-    m.Cone(0.13f, 0.75f, grass.Shaded(0.85f), 3).Gradient(grass.Shaded(1.25f)).Turn(20, 0, 0).At(0, -0.04f, 0);
+    m.Cone(0.15f, 0.7f, grass.Shaded(0.9f), 3).Gradient(grass.Shaded(1.2f)).Glow(0.3f).Turn(20, 0, 0).At(0, -0.04f, 0);
   }).Sway(0.5f);
 }
 

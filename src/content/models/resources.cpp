@@ -65,7 +65,7 @@ Mesh GoldOre() { return Ore("GoldOre", kSoil, kGold); }
 
 Mesh Stone() {
   return Model("Stone", [](MeshBuilder& m) {
-    m.Box({0.8f, 0.7f, 0.7f}, kStone, 0.15f).Taper(0.8f).Jitter(0.05f).Turn(0, 20, 0).At(-0.1f, 0, 0.1f);
+    m.Box({0.95f, 0.6f, 0.7f}, kStone, 0.12f).Taper(0.85f).Jitter(0.04f).Turn(0, -8, 0).At(-0.1f, 0, 0.1f);
     m.Box({0.44f, 0.34f, 0.4f}, kStone, 0.09f).Jitter(0.03f).Turn(0, -25, 0).At(0.36f, 0, -0.3f);
     m.All().Top(kStoneLight).Vary();
   });

@@ -91,7 +91,7 @@ MeshPart Frond(MeshBuilder& m, float length) {
 
 Mesh RoundTree(int variant) {
   return Tree("Round", variant, [=](MeshBuilder& m) {
-    Broadleaf(m, RoundCrown(variant), 0.9f, kBark, kLeafDark, variant == 1 ? Lerp(kLeaf, kLeafLight, 0.5f) : kLeafLight);
+    Broadleaf(m, RoundCrown(variant), 0.9f, kBark, kLeafDark, Lerp(kLeaf, kLeafLight, variant == 0 ? 0.85f : 0.3f * variant));
     if (variant != 2) return;
     for (const Vec3& apple : {Vec3(-1, 4.2f, -0.7f), Vec3(1.5f, 3.4f, -0.3f), Vec3(0.2f, 4.1f, 0.9f)}) {
       m.Blob(0.2f, kRed, 0).At(apple);
