@@ -3,6 +3,7 @@
 #include "content/colliding_layers.h"
 #include "content/effects/effects.h"
 #include "content/icons.h"
+#include "content/islands/islands.h"
 #include "content/scenes/logo.h"
 #include "content/scenes/main_camera.h"
 #include "content/scenes/main_scene.h"
@@ -22,6 +23,7 @@ void RegisterContent() {
   RegisterCollidingLayers();
   RegisterEffects();
   RegisterIcons();
+  RegisterIslands();
   RegisterWidgets();
   RegisterPopups();
   RegisterTaskPanel();

@@ -21,7 +21,8 @@ Ring Contour(const CliffPlan& cliff, float height, float bulge) {
   const Vec2 middle = MiddleOf(cliff.outline);
   const float width = Lerp(1, cliff.top, InverseLerp(kTerraceHeight, cliff.height, height));
   Ring ring;
-  for (const Vec2& point : Expanded(cliff.outline, bulge)) ring.push_back(OnGround(middle + (point - middle) * width, height));
+  for (const Vec2& point : Expanded(cliff.outline, bulge))
+    ring.push_back(OnGround(middle + (point - middle) * width, height));
   return ring;
 }
 
@@ -34,7 +35,10 @@ void AddPillars(MeshBuilder& m, const CliffPlan& cliff, const IslandTheme& theme
     const float rim = height - kCapThickness;
     const Color rock = theme.rock.Shaded(m.random.Range(0.92f, 1.08f));
     m.Group([&] {
-       m.Lathe({{radius * 1.3f, kFoot}, {radius * 1.08f, Lerp(kTerraceHeight, rim, 0.45f)}, {radius * 0.94f, rim}}, rock.Shaded(0.68f), 5)
+       m.Lathe({{radius * 1.3f, kFoot},
+                {radius * 1.08f, Lerp(kTerraceHeight, rim, 0.45f)},
+                {radius * 0.94f, rim}},
+               rock.Shaded(0.68f), 5)
            .Gradient(rock.Shaded(1.15f));
        m.Lathe({{radius * 0.94f, rim}, {radius * 0.98f, height - 0.12f}, {radius * 0.8f, height}},
                isLedge ? rock.Shaded(1.1f) : turf, 5);
@@ -49,11 +53,14 @@ void AddPillars(MeshBuilder& m, const CliffPlan& cliff, const IslandTheme& theme
 void AddTerrace(MeshBuilder& m, const CliffPlan& cliff, const IslandTheme& theme) {
   const Color turf = Lerp(theme.ground, theme.groundLight, 0.6f);
   const float rim = cliff.height - kCapThickness;
-  m.Loft({Contour(cliff, kFoot, 0.3f), Contour(cliff, rim, -0.3f)}, theme.rock.Shaded(0.6f)).Gradient(theme.rock);
+  m.Loft({Contour(cliff, kFoot, 0.3f), Contour(cliff, rim, -0.3f)}, theme.rock.Shaded(0.6f))
+      .Gradient(theme.rock);
   AddPillars(m, cliff, theme, turf);
 
   // The inner rings break the level top into facets.
-  const auto inner = [&](float share) { return Contour({cliff.outline, cliff.height, share * cliff.top}, cliff.height, 0); };
+  const auto inner = [&](float share) {
+    return Contour({cliff.outline, cliff.height, share * cliff.top}, cliff.height, 0);
+  };
   m.Loft({Contour(cliff, rim, -0.2f), Contour(cliff, cliff.height, -0.3f), inner(0.55f), inner(0)}, turf)
       .Jitter({0.1f, 0.025f, 0.1f})
       .Vary(0.025f);

@@ -107,7 +107,8 @@ void IslandBuilder::AddColliders() {
   AddSurface(terrain, "Terrace", layers::kDefault, design.TerraceSurface());
   AddSurface(terrain, "Beach", layers::kRobotGround, design.BeachSurface());
   AddSurface(terrain, "Cliffs", layers::kOther, design.CliffSurface());
-  AddSurface(terrain, "Treeless", layers::kBlockNature, design.TreelessSurface()).tag = TagManager::BlockNature;
+  AddSurface(terrain, "Treeless", layers::kBlockNature, design.TreelessSurface()).tag =
+      TagManager::BlockNature;
   AddSurface(terrain, "Water", layers::kWater, WaterSurface()).tag = TagManager::Water;
 
   for (const PlacedScenery& placed : design.layout.scenery) {
@@ -127,9 +128,11 @@ void IslandBuilder::AddColliders() {
 void IslandBuilder::AddBorders() {
   AddPolygon("Border", Expanded(design.layout.terrace, -kElbowRoom));
   Object& blocks = root.AddChild("Blocks");
-  for (const CliffPlan& cliff : design.layout.cliffs) AddPolygon(blocks, "Cliff", Expanded(cliff.outline, kPillarReach + kElbowRoom));
+  for (const CliffPlan& cliff : design.layout.cliffs)
+    AddPolygon(blocks, "Cliff", Expanded(cliff.outline, kPillarReach + kElbowRoom));
   for (const PlacedScenery& placed : design.layout.scenery) {
-    if (placed.piece->isSolid) AddPolygon(blocks, std::string(placed.piece->name), placed.Footprint(kElbowRoom / 2));
+    if (placed.piece->isSolid)
+      AddPolygon(blocks, std::string(placed.piece->name), placed.Footprint(kElbowRoom / 2));
   }
   for (const Site& site : design.plan.sites) {
     if (site.solid > 0) AddPolygon(blocks, site.name, Disc(site.at, site.solid));

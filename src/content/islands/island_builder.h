@@ -33,7 +33,9 @@ class IslandBuilder {
   Object& Border() const { return root.At("Border"); }
   std::vector<Ref<Object>> Blocks() const;
   // A further polygon, for people who keep to a smaller place.
-  Object& AddPolygon(std::string name, const Outline& outline) { return AddPolygon(root, std::move(name), outline); }
+  Object& AddPolygon(std::string name, const Outline& outline) {
+    return AddPolygon(root, std::move(name), outline);
+  }
 
   Object& root;
   const IslandDesign& design;

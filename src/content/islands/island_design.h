@@ -11,19 +11,21 @@ namespace velmarin {
 
 // The meshes are built on first use and refer to the design, so it lasts as long as the process.
 class IslandDesign {
-public:
-IslandDesign(IslandPlan plan, IslandTheme theme) : plan(std::move(plan)), theme(std::move(theme)), layout(this->plan) {}
+ public:
+  IslandDesign(IslandPlan plan, IslandTheme theme)
+      : plan(std::move(plan)), theme(std::move(theme)), layout(this->plan) {}
 
-IslandPlan plan;
+  IslandPlan plan;
   IslandTheme theme;
   IslandLayout layout;
 
-  // To be seen: the land with its beach and paths, what stands on it, and the low growth that casts no shadow.
+  // To be seen: the land with its beach and paths, what stands on it, and the low growth that casts no
+  // shadow.
   Mesh Land() const;
   Mesh Scenery() const;
   Mesh Undergrowth() const;
   Coast Shoreline() const;
-// For the map: about 1 in radius, with the sea at y = 0.
+  // For the map: about 1 in radius, with the sea at y = 0.
   Mesh Likeness() const;
 
   // To be touched.
@@ -39,7 +41,7 @@ IslandPlan plan;
  private:
   Mesh Part(std::string_view name, void (*build)(MeshBuilder&, const IslandDesign&)) const;
 
-mutable Coast shoreline_;
+  mutable Coast shoreline_;
 };
 
 // A level face that looks up, whichever way the outline runs.

@@ -19,7 +19,8 @@ Color GroundColor(const IslandDesign& island, Vec2 point) {
   const float mottle = PerlinNoise(point.x * kMottleScale + 31, point.y * kMottleScale + 17);
   const Color color = Lerp(island.theme.ground, island.theme.groundLight, SmoothStep(0.35f, 0.75f, mottle));
   float toCliff = 3;
-  for (const CliffPlan& cliff : island.layout.cliffs) toCliff = std::min(toCliff, SignedDistance(cliff.outline, point));
+  for (const CliffPlan& cliff : island.layout.cliffs)
+    toCliff = std::min(toCliff, SignedDistance(cliff.outline, point));
   return color.Shaded(Lerp(0.86f, 1, toCliff / 3));
 }
 
@@ -52,10 +53,12 @@ void AddLandTriangle(MeshBuilder& m, const IslandDesign& island, const LandTrian
   if (ground.empty() || sand.empty()) return;
   const auto band = [&](float low, float high, Color color) {
     const auto at = [](Vec3 foot, float height) { return Vec3(foot.x, height, foot.z); };
-    m.Face({at(leaving, high), at(leaving, low), at(entering, low), at(entering, high)}, color).Vary(0.06f).Glow(0.2f);
+    m.Face({at(leaving, high), at(leaving, low), at(entering, low), at(entering, high)}, color)
+        .Vary(0.06f)
+        .Glow(0.2f);
   };
   band(leaving.y, kTerraceHeight - kTurfThickness, theme.bank);
-band(kTerraceHeight - kTurfThickness, kTerraceHeight, turf);
+  band(kTerraceHeight - kTurfThickness, kTerraceHeight, turf);
 }
 
 // Trodden ground, with a fringe that is half overgrown.
@@ -65,7 +68,8 @@ void AddTrodden(MeshBuilder& m, const IslandTheme& theme, const Outline& outline
 }
 
 void AddFlagstone(MeshBuilder& m, const IslandTheme& theme, Vec2 point) {
-  const Color color = Lerp(theme.path, theme.rock, m.random.Range(0.15f, 0.5f)).Shaded(m.random.Range(0.9f, 1.12f));
+  const Color color =
+      Lerp(theme.path, theme.rock, m.random.Range(0.15f, 0.5f)).Shaded(m.random.Range(0.9f, 1.12f));
   Floor(m, StarOutline(5, m.random.Range(0.2f, 0.45f)), 0, color)
       .Jitter({0.07f, 0, 0.07f})
       .Turn(0, m.random.Range(0.0f, 72.0f), 0)
@@ -109,7 +113,8 @@ Coast IslandDesign::Shoreline() const {
 
 Mesh IslandDesign::Land() const {
   return Part("Land", [](MeshBuilder& m, const IslandDesign& island) {
-    for (const LandTriangle& triangle : LandGrid(island.layout, kLowestSand)) AddLandTriangle(m, island, triangle);
+    for (const LandTriangle& triangle : LandGrid(island.layout, kLowestSand))
+      AddLandTriangle(m, island, triangle);
     for (const Outline& path : island.layout.paths) AddPath(m, island.theme, path);
     for (const Site& site : island.plan.sites) {
       if (site.yard > 0) AddYard(m, island.theme, site);

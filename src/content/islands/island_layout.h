@@ -1,6 +1,7 @@
 // An island's plan worked out into exact shapes on the ground plane.
 //
-// These shapes decide where trees stand, so they use only arithmetic that is exact on every platform: no sines.
+// These shapes decide where trees stand, so they use only arithmetic that is exact on every platform: no
+// sines.
 #pragma once
 
 #include <vector>
@@ -25,8 +26,8 @@ struct PlacedScenery {
 struct IslandLayout {
   static constexpr float kPathHalfWidth = 1.25f;
   static constexpr float kSeaBedHeight = -0.6f;
-// Beyond the bound of the robot's walk.
-static constexpr float kSeaBedRadius = 110;
+  // Beyond the bound of the robot's walk.
+  static constexpr float kSeaBedRadius = 110;
 
   explicit IslandLayout(const IslandPlan& plan);
 

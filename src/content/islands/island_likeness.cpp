@@ -28,13 +28,14 @@ void AddTrees(MeshBuilder& m, const IslandDesign& island, std::vector<Vec2> take
   const auto isFree = [&](Vec2 point) {
     const auto isOnCliff = [&](const CliffPlan& cliff) { return Contains(cliff.outline, point); };
     const auto isInField = [&](const Outline& field) { return Contains(field, point); };
-    return SignedDistance(island.layout.terrace, point) < -2 && std::ranges::none_of(island.layout.cliffs, isOnCliff) &&
+    return SignedDistance(island.layout.terrace, point) < -2 &&
+           std::ranges::none_of(island.layout.cliffs, isOnCliff) &&
            std::ranges::none_of(island.plan.wheatFields, isInField) &&
            std::ranges::none_of(taken, [&](Vec2 other) { return Length(other - point) < kSpacing; });
   };
   for (const WoodPlan& wood : island.plan.woods) {
     const Mesh tree = TreeKindNamed(wood.trees).model(0);
-int left = wood.count / kTreesPerModelTree;
+    int left = wood.count / kTreesPerModelTree;
     for (int tries = 0; left > 0 && tries < kMaxTries; ++tries) {
       const Vec2 point = wood.at + m.random.InsideUnitCircle() * wood.radius;
       if (!isFree(point)) continue;
@@ -53,9 +54,12 @@ Mesh IslandDesign::Likeness() const {
     const auto raised = [](float height) { return kLandHeight + (height - kTerraceHeight) * kEnlargement; };
     AddLand(m, island.theme, layout.terrace);
     for (const Outline& islet : layout.islets) AddLand(m, island.theme, islet);
-    for (const Outline& field : island.plan.wheatFields) m.Extrude(field, kLandHeight + 1.2f, palette::kYellow, 0.4f);
+    for (const Outline& field : island.plan.wheatFields)
+      m.Extrude(field, kLandHeight + 1.2f, palette::kYellow, 0.4f);
     for (const CliffPlan& cliff : layout.cliffs) {
-      CliffShape(m, cliff, island.theme).Warp([&](Vec3 point) { return Vec3(point.x, raised(point.y), point.z); });
+      CliffShape(m, cliff, island.theme).Warp([&](Vec3 point) {
+        return Vec3(point.x, raised(point.y), point.z);
+      });
     }
 
     std::vector<Vec2> taken;

@@ -1,4 +1,5 @@
-// One entry of assets/islands.json. Places are (x, z) in the world; a field that is left out keeps its default.
+// One entry of assets/tables/islands.json. Places are (x, z) in the world; a field that is left out keeps its
+// default.
 #pragma once
 
 #include <string>

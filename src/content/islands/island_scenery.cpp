@@ -17,7 +17,8 @@ constexpr int kShoreRockGroups = 16;
 // Finds the height at which cover can grow at a point, if it can.
 class CoverGround {
  public:
-  explicit CoverGround(const IslandDesign& island) : layout_(island.layout), clearings_(island.Clearings(kCoverMargin)) {
+  explicit CoverGround(const IslandDesign& island)
+      : layout_(island.layout), clearings_(island.Clearings(kCoverMargin)) {
     for (const Site& site : island.plan.sites) {
       clearings_.push_back(Disc(site.at, std::max(site.yard, site.solid) + 2 * kCoverMargin));
     }
@@ -48,7 +49,9 @@ void Set(MeshBuilder& m, MeshPart part, Vec3 place, float scale) {
   part.Scale(scale * m.random.Range(0.75f, 1.25f)).Turn(0, m.random.Range(0.0f, 360.0f), 0).At(place);
 }
 
-bool IsTall(const GroundCover& cover) { return cover.shape == models::Bush || cover.shape == models::Boulder; }
+bool IsTall(const GroundCover& cover) {
+  return cover.shape == models::Bush || cover.shape == models::Boulder;
+}
 
 void Strew(MeshBuilder& m, const IslandDesign& island, bool tall) {
   const CoverGround ground(island);
@@ -61,7 +64,8 @@ void Strew(MeshBuilder& m, const IslandDesign& island, bool tall) {
       ++drifts;
       for (int left = m.random.Range(1, tall ? 3 : 5); left > 0; --left) {
         const Vec2 point = middle + m.random.InsideUnitCircle() * kDriftRadius;
-        if (const auto height = ground.HeightAt(point)) Set(m, cover.shape(m, cover.color), OnGround(point, *height), cover.scale);
+        if (const auto height = ground.HeightAt(point))
+          Set(m, cover.shape(m, cover.color), OnGround(point, *height), cover.scale);
       }
     }
   }
@@ -85,9 +89,10 @@ void AddShoreRocks(MeshBuilder& m, const IslandDesign& island) {
 
 void AddScree(MeshBuilder& m, const IslandDesign& island, const CliffPlan& cliff) {
   for (const Vec2& point : Expanded(cliff.outline, kPillarReach)) {
-if (m.random.Value() > 0.3f) continue;
+    if (m.random.Value() > 0.3f) continue;
     const bool isOnLand = island.layout.DistanceToLand(point) < 0;
-    Set(m, models::Boulder(m, island.theme.rock), OnGround(point, isOnLand ? kTerraceHeight : 0), isOnLand ? 0.8f : 1.5f);
+    Set(m, models::Boulder(m, island.theme.rock), OnGround(point, isOnLand ? kTerraceHeight : 0),
+        isOnLand ? 0.8f : 1.5f);
   }
 }
 
@@ -104,7 +109,8 @@ void AddWheat(MeshBuilder& m, const Outline& field) {
       const Vec2 point = Vec2(x, z) + m.random.InsideUnitCircle() * 0.14f;
       if (SignedDistance(field, point) > -0.15f) continue;
       const MeshPart ear = m.Lathe({{0, -0.2f}, {0.22f, 0.75f}, {0, 1.2f}}, palette::kThatch, 4)
-                               .Gradient(Lerp(palette::kYellow, palette::kLamp, m.random.Value())).Glow(0.3f)
+                               .Gradient(Lerp(palette::kYellow, palette::kLamp, m.random.Value()))
+                               .Glow(0.3f)
                                .Turn(8, 0, 0)
                                .Sway(0.8f);
       Set(m, ear, OnGround(point, kTerraceHeight), 1);
@@ -121,7 +127,10 @@ Mesh IslandDesign::Scenery() const {
       AddScree(m, island, cliff);
     }
     for (const PlacedScenery& placed : island.layout.scenery) {
-      m.Append(placed.piece->model()).Scale({placed.stretch, 1, 1}).Turn(placed.Rotation()).At(placed.position);
+      m.Append(placed.piece->model())
+          .Scale({placed.stretch, 1, 1})
+          .Turn(placed.Rotation())
+          .At(placed.position);
     }
     AddShoreRocks(m, island);
     Strew(m, island, true);

@@ -11,7 +11,6 @@ namespace {
 constexpr float kTreeMargin = 1.3f;
 constexpr float kTreelessLift = 0.05f;
 
-
 void AddLine(const Outline& line, float halfWidth, std::vector<Outline>& outlines) {
   for (std::size_t i = 1; i < line.size(); ++i) {
     // Overlapping ends close the gap on the outside of a bend.
@@ -35,16 +34,19 @@ Mesh IslandDesign::Part(std::string_view name, void (*build)(MeshBuilder&, const
 
 std::vector<Outline> IslandDesign::Clearings(float margin) const {
   std::vector<Outline> clearings;
-  for (const Outline& path : layout.paths) AddLine(path, IslandLayout::kPathHalfWidth + margin / 2, clearings);
+  for (const Outline& path : layout.paths)
+    AddLine(path, IslandLayout::kPathHalfWidth + margin / 2, clearings);
   for (const Outline& field : plan.wheatFields) clearings.push_back(Expanded(field, margin));
-  for (const CliffPlan& cliff : layout.cliffs) clearings.push_back(Expanded(cliff.outline, kPillarReach + margin));
+  for (const CliffPlan& cliff : layout.cliffs)
+    clearings.push_back(Expanded(cliff.outline, kPillarReach + margin));
   for (const PlacedScenery& placed : layout.scenery) clearings.push_back(placed.Footprint(margin));
   return clearings;
 }
 
 Mesh IslandDesign::TerraceSurface() const {
-  return Part("TerraceSurface",
-              [](MeshBuilder& m, const IslandDesign& island) { Floor(m, island.layout.terrace, kTerraceHeight); });
+  return Part("TerraceSurface", [](MeshBuilder& m, const IslandDesign& island) {
+    Floor(m, island.layout.terrace, kTerraceHeight);
+  });
 }
 
 Mesh IslandDesign::BeachSurface() const {

@@ -8,9 +8,10 @@ namespace velmarin {
 namespace {
 
 constexpr std::pair<std::string_view, IslandTheme (*)()> kThemes[] = {
-    {"Home", themes::Home},     {"Forest", themes::Forest},   {"Wheat", themes::Wheat}, {"Blossom", themes::Blossom},
-    {"Quarry", themes::Quarry}, {"Outpost", themes::Outpost}, {"Mine", themes::Mine},   {"Palm", themes::Palm},
-    {"Camp", themes::Camp},     {"Castle", themes::Castle},   {"Tower", themes::Tower}, {"Meteor", themes::Meteor},
+    {"Home", themes::Home},       {"Forest", themes::Forest}, {"Wheat", themes::Wheat},
+    {"Blossom", themes::Blossom}, {"Quarry", themes::Quarry}, {"Outpost", themes::Outpost},
+    {"Mine", themes::Mine},       {"Palm", themes::Palm},     {"Camp", themes::Camp},
+    {"Castle", themes::Castle},   {"Tower", themes::Tower},   {"Meteor", themes::Meteor},
 };
 
 IslandTheme ThemeOf(const IslandPlan& plan) {
@@ -23,7 +24,7 @@ IslandTheme ThemeOf(const IslandPlan& plan) {
 std::vector<IslandDesign> ReadDesigns() {
   constexpr JsonReader::Rules kWithDefaults{.enumsByName = true, .refusesUnknownFields = true};
   std::vector<IslandDesign> designs;
-  for (const IslandPlan& plan : ReadTable<std::vector<IslandPlan>>("islands.json", kWithDefaults)) {
+  for (const IslandPlan& plan : ReadTable<std::vector<IslandPlan>>("tables/islands.json", kWithDefaults)) {
     designs.emplace_back(plan, ThemeOf(plan));
   }
   return designs;

@@ -1,4 +1,4 @@
-// The islands of the world: the plans in assets/islands.json, each with its theme.
+// The islands of the world: the plans in assets/tables/islands.json, each with its theme.
 #pragma once
 
 #include <span>

@@ -58,8 +58,8 @@ constexpr SceneryPiece kPieces[] = {
 const SceneryPiece& SceneryPieceNamed(std::string_view name) {
   for (const SceneryPiece& piece : kPieces) {
     if (piece.name == name) return piece;
-}
-Log::Fatal(fmt::format("There is no piece of scenery named {}", name));
+  }
+  Log::Fatal(fmt::format("There is no piece of scenery named {}", name));
 }
 
 }  // namespace velmarin

@@ -72,8 +72,8 @@ std::vector<Template> TreeKind::Templates() const {
 const TreeKind& TreeKindNamed(std::string_view name) {
   for (const TreeKind& kind : kKinds) {
     if (kind.name == name) return kind;
-}
-Log::Fatal(fmt::format("There is no kind of tree named {}", name));
+  }
+  Log::Fatal(fmt::format("There is no kind of tree named {}", name));
 }
 
 void RegisterFelledLog() { Assets::RegisterTemplate("Wood", BuildFelledLog); }

@@ -11,7 +11,10 @@ using namespace palette;
 MeshPart Clump(MeshBuilder& m, int count, float spread, const std::function<void()>& addOne) {
   return m.Group([&] {
     for (int i = 0; i < count; ++i) {
-      m.Group(addOne).Scale(1 - 0.16f * i).At(0, 0, spread * m.random.Range(0.7f, 1.2f)).Turn(0, 137.0f * i, 0);
+      m.Group(addOne)
+          .Scale(1 - 0.16f * i)
+          .At(0, 0, spread * m.random.Range(0.7f, 1.2f))
+          .Turn(0, 137.0f * i, 0);
     }
   });
 }
@@ -27,9 +30,14 @@ MeshPart Boulder(MeshBuilder& m, Color stone) {
 }
 
 MeshPart Bush(MeshBuilder& m, Color leaves) {
-  return Clump(m, 3, 0.45f, [&] {
-    m.Blob({0.75f, 0.62f, 0.75f}, leaves.Shaded(0.7f), 0).Jitter(0.08f).Gradient(leaves.Shaded(1.2f)).At(0, 0.35f, 0);
-  }).Sway(0.25f);
+  return Clump(m, 3, 0.45f,
+               [&] {
+                 m.Blob({0.75f, 0.62f, 0.75f}, leaves.Shaded(0.7f), 0)
+                     .Jitter(0.08f)
+                     .Gradient(leaves.Shaded(1.2f))
+                     .At(0, 0.35f, 0);
+               })
+      .Sway(0.25f);
 }
 
 MeshPart Pebbles(MeshBuilder& m, Color stone) {
@@ -37,26 +45,36 @@ MeshPart Pebbles(MeshBuilder& m, Color stone) {
 }
 
 MeshPart GrassTuft(MeshBuilder& m, Color grass) {
-  return Clump(m, 4, 0.1f, [&] {
-    m.Cone(0.15f, 0.7f, grass.Shaded(0.9f), 3).Gradient(grass.Shaded(1.2f)).Glow(0.3f).Turn(20, 0, 0).At(0, -0.04f, 0);
-  }).Sway(0.5f);
+  return Clump(m, 4, 0.1f,
+               [&] {
+                 m.Cone(0.15f, 0.7f, grass.Shaded(0.9f), 3)
+                     .Gradient(grass.Shaded(1.2f))
+                     .Glow(0.3f)
+                     .Turn(20, 0, 0)
+                     .At(0, -0.04f, 0);
+               })
+      .Sway(0.5f);
 }
 
 MeshPart Flowers(MeshBuilder& m, Color petals) {
-  return Clump(m, 3, 0.4f, [&] {
-    m.Cone(0.07f, 0.5f, kLeaf, 3);
-    m.Group([&] {
-       m.Cone(0.24f, -0.12f, petals, 5).Glow(0.15f);
-       m.Cone(0.1f, 0.07f, petals == kYellow ? kOrange : kYellow, 3);
-     })
-        .Turn(14, 0, 0)
-        .At(0, 0.5f, 0);
-  }).Sway(0.4f);
+  return Clump(m, 3, 0.4f,
+               [&] {
+                 m.Cone(0.07f, 0.5f, kLeaf, 3);
+                 m.Group([&] {
+                    m.Cone(0.24f, -0.12f, petals, 5).Glow(0.15f);
+                    m.Cone(0.1f, 0.07f, petals == kYellow ? kOrange : kYellow, 3);
+                  })
+                     .Turn(14, 0, 0)
+                     .At(0, 0.5f, 0);
+               })
+      .Sway(0.4f);
 }
 
 MeshPart Petals(MeshBuilder& m, Color color) {
   return Clump(m, 4, 0.6f, [&] {
-    m.Face({{0, 0.06f, -0.2f}, {-0.13f, 0.07f, 0}, {0, 0.1f, 0.2f}, {0.13f, 0.07f, 0}}, color).Vary().Turn(0, m.random.Range(0.0f, 180.0f), 0);
+    m.Face({{0, 0.06f, -0.2f}, {-0.13f, 0.07f, 0}, {0, 0.1f, 0.2f}, {0.13f, 0.07f, 0}}, color)
+        .Vary()
+        .Turn(0, m.random.Range(0.0f, 180.0f), 0);
   });
 }
 

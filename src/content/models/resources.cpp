@@ -12,8 +12,9 @@ using namespace palette;
 Mesh Ore(std::string_view name, Color rock, Color metal) {
   return Model(name, [=](MeshBuilder& m) {
     m.Blob({0.52f, 0.42f, 0.46f}, rock).Jitter(0.06f).Vary(0.1f).At(0, 0.38f, 0);
-    for (const Vec3& spot : {Vec3(-0.25f, 0.6f, -0.24f), Vec3(0.24f, 0.42f, -0.36f), Vec3(0.16f, 0.76f, 0.02f),
-                             Vec3(-0.2f, 0.22f, -0.36f), Vec3(0.44f, 0.4f, 0.1f), Vec3(-0.3f, 0.5f, 0.3f)}) {
+    for (const Vec3& spot :
+         {Vec3(-0.25f, 0.6f, -0.24f), Vec3(0.24f, 0.42f, -0.36f), Vec3(0.16f, 0.76f, 0.02f),
+          Vec3(-0.2f, 0.22f, -0.36f), Vec3(0.44f, 0.4f, 0.1f), Vec3(-0.3f, 0.5f, 0.3f)}) {
       m.Blob(m.random.Range(0.15f, 0.21f), metal, 0).Jitter(0.03f).Vary(0.12f).Glow(0.2f).At(spot);
     }
   });
@@ -82,7 +83,11 @@ Mesh Crop() {
     for (const float lean : {-27.0f, 0.0f, 27.0f}) {
       m.Group([&] {
          m.Cylinder(0.04f, 0.7f, kThatch, 5).At(0, -0.32f, 0);
-         m.Blob({0.06f, 0.12f, 0.07f}, kWheat, 0).Turn(0, 0, -32).At(0.07f, 0.36f, 0).MirrorX().Repeat(3, kUp * 0.14f);
+         m.Blob({0.06f, 0.12f, 0.07f}, kWheat, 0)
+             .Turn(0, 0, -32)
+             .At(0.07f, 0.36f, 0)
+             .MirrorX()
+             .Repeat(3, kUp * 0.14f);
          m.Blob({0.06f, 0.13f, 0.07f}, kWheat, 0).At(0, 0.78f, 0);
        })
           .Gradient(kYellow)
@@ -109,8 +114,16 @@ Mesh Plank() {
 Mesh Conch() {
   return Model("Conch", [](MeshBuilder& m) {
     m.Group([&] {
-       m.Lathe({{0.04f, -0.6f}, {0.14f, -0.34f}, {0.34f, -0.04f}, {0.36f, 0.12f}, {0.22f, 0.2f}, {0.24f, 0.3f},
-                {0.12f, 0.38f}, {0.13f, 0.46f}, {0, 0.64f}}, kCream, 9)
+       m.Lathe({{0.04f, -0.6f},
+                {0.14f, -0.34f},
+                {0.34f, -0.04f},
+                {0.36f, 0.12f},
+                {0.22f, 0.2f},
+                {0.24f, 0.3f},
+                {0.12f, 0.38f},
+                {0.13f, 0.46f},
+                {0, 0.64f}},
+               kCream, 9)
            .Paint([](Vec3, Vec3 normal, Color color) { return normal.y > 0.6f ? kOrange : color; });
        m.Cone(0.08f, 0.2f, kCream, 4).Turn(70, 0, 0).At(0, 0.08f, 0.3f).Radial(7);
        m.Blob({0.22f, 0.36f, 0.11f}, kBlossomLight).At(0.12f, -0.2f, -0.22f);
@@ -139,7 +152,9 @@ Mesh Coral() {
 
 Mesh Startfish() {
   return Model("Starfish", [](MeshBuilder& m) {
-    m.Tube({{0, 0.1f, 0}, {0, 0.1f, 0.3f}, {0.05f, 0.1f, 0.6f}}, 0.23f, 0.06f, kOrange).Scale({1, 0.7f, 1}).Radial(5);
+    m.Tube({{0, 0.1f, 0}, {0, 0.1f, 0.3f}, {0.05f, 0.1f, 0.6f}}, 0.23f, 0.06f, kOrange)
+        .Scale({1, 0.7f, 1})
+        .Radial(5);
     m.Dome({0.24f, 0.2f, 0.24f}, kOrange, 5).At(0, 0.06f, 0);
     m.Blob(0.045f, kCream, 0).At(0, 0.21f, 0.17f).Repeat(3, {0.008f, -0.03f, 0.14f}).Radial(5);
   });
@@ -147,7 +162,13 @@ Mesh Startfish() {
 
 Mesh Egg() {
   return Model("Egg", [](MeshBuilder& m) {
-    m.Lathe({{0.12f, 0}, {0.28f, 0.1f}, {0.37f, 0.28f}, {0.37f, 0.48f}, {0.3f, 0.7f}, {0.18f, 0.87f}, {0, 0.95f}},
+    m.Lathe({{0.12f, 0},
+             {0.28f, 0.1f},
+             {0.37f, 0.28f},
+             {0.37f, 0.48f},
+             {0.3f, 0.7f},
+             {0.18f, 0.87f},
+             {0, 0.95f}},
             kSkin, 12)
         .Gradient(kIvory)
         .Vary(0.02f);

@@ -68,7 +68,9 @@ void Fir(MeshBuilder& m, int variant, bool isSnowy) {
     m.Group([&] {
        m.Lathe({{0, 0}, {radius, 0}, {radius * 0.78f, height * 0.25f}, {0, height}}, needles, 7)
            .Gradient(kFirLight.Shaded(1.15f))
-           .Paint([&](Vec3 middle, Vec3, Color color) { return isSnowy && middle.y > height / 4 ? kSnow : color; });
+           .Paint([&](Vec3 middle, Vec3, Color color) {
+             return isSnowy && middle.y > height / 4 ? kSnow : color;
+           });
      })
         .Jitter({0.07f, 0.11f, 0.07f})
         .Vary(isSnowy ? 0.025f : 0.06f)
@@ -80,9 +82,13 @@ void Fir(MeshBuilder& m, int variant, bool isSnowy) {
 // Arches out along +z, folded along its rib.
 MeshPart Frond(MeshBuilder& m, float length) {
   const auto section = [](float along, float height, float width) {
-    return MeshBuilder::Ring{{-width, height - 0.4f * width, along}, {0, height, along}, {width, height - 0.4f * width, along}};
+    return MeshBuilder::Ring{
+        {-width, height - 0.4f * width, along}, {0, height, along}, {width, height - 0.4f * width, along}};
   };
-  return m.Loft({section(0, 0, 0), section(0.35f, 0.24f, 0.21f), section(0.72f, 0.18f, 0.19f), section(1, -0.14f, 0)}, kLeaf)
+  return m
+      .Loft({section(0, 0, 0), section(0.35f, 0.24f, 0.21f), section(0.72f, 0.18f, 0.19f),
+             section(1, -0.14f, 0)},
+            kLeaf)
       .Gradient(kLeafLight)
       .Scale(length);
 }
@@ -91,7 +97,8 @@ MeshPart Frond(MeshBuilder& m, float length) {
 
 Mesh RoundTree(int variant) {
   return Tree("Round", variant, [=](MeshBuilder& m) {
-    Broadleaf(m, RoundCrown(variant), 0.9f, kBark, kLeafDark, Lerp(kLeaf, kLeafLight, variant == 0 ? 0.85f : 0.3f * variant));
+    Broadleaf(m, RoundCrown(variant), 0.9f, kBark, kLeafDark,
+              Lerp(kLeaf, kLeafLight, variant == 0 ? 0.85f : 0.3f * variant));
     if (variant != 2) return;
     for (const Vec3& apple : {Vec3(-1, 4.2f, -0.7f), Vec3(1.5f, 3.4f, -0.3f), Vec3(0.2f, 4.1f, 0.9f)}) {
       m.Blob(0.2f, kRed, 0).At(apple);
@@ -111,7 +118,8 @@ Mesh AutumnTree(int variant) {
   return Tree("Autumn", variant, [=](MeshBuilder& m) {
     const Color shades[] = {kAutumn, kRedDark, kOrange};
     const Color lights[] = {kAutumnLight, kFire, kYellow};
-    Broadleaf(m, RoundCrown(variant), 1, variant == 2 ? kCanvas : kBarkDark, shades[variant], lights[variant]);
+    Broadleaf(m, RoundCrown(variant), 1, variant == 2 ? kCanvas : kBarkDark, shades[variant],
+              lights[variant]);
   });
 }
 
@@ -145,7 +153,8 @@ Mesh PalmTree(int variant) {
 Mesh CypressTree(int variant) {
   return Tree("Cypress", variant, [=](MeshBuilder& m) {
     const auto spire = [&] {
-      return m.Lathe({{0.3f, 0}, {0.85f, 0.6f}, {0.95f, 1.5f}, {0.76f, 2.7f}, {0.42f, 3.8f}, {0, 4.8f}}, kFir, 7)
+      return m
+          .Lathe({{0.3f, 0}, {0.85f, 0.6f}, {0.95f, 1.5f}, {0.76f, 2.7f}, {0.42f, 3.8f}, {0, 4.8f}}, kFir, 7)
           .Jitter(0.09f)
           .Gradient(Lerp(kFirLight, kLeafLight, 0.2f * variant))
           .Vary(0.06f);

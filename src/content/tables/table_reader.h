@@ -35,19 +35,20 @@ Result<> FromJson(const Json& json, T& value) {
 
 // A failure names the file, the entry and the value.
 template <class T>
-Result<T> ParseTable(std::string_view file, std::string_view text) {
+Result<T> ParseTable(std::string_view file, std::string_view text,
+                     JsonReader::Rules rules = JsonReader::kStrict) {
   T table;
   const Result<Json> json = ParseJson(text);
-  const Result<> read = json ? JsonReader(JsonReader::kStrict).Read(*json, table, "") : json.Error();
+  const Result<> read = json ? JsonReader(rules).Read(*json, table, "") : json.Error();
   if (!read) return Failure{fmt::format("{}: {}", file, read.Error().reason)};
   return table;
 }
 
 // The tables ship with the game, which cannot run without them: a mistake in one ends it, with the report.
 template <class T>
-T ReadTable(std::string_view file) {
+T ReadTable(std::string_view file, JsonReader::Rules rules = JsonReader::kStrict) {
   const auto text = PackagedFiles::Read(file);
-  Result<T> table = text ? ParseTable<T>(file, *text) : Failure{fmt::format("{}: is missing", file)};
+  Result<T> table = text ? ParseTable<T>(file, *text, rules) : Failure{fmt::format("{}: is missing", file)};
   if (!table) Log::Fatal(table.Error().reason);
   return std::move(*table);
 }

@@ -44,7 +44,8 @@ Result<> FromJson(const Json& json, std::string& value) {
 }
 
 Result<> FromJson(const Json& json, Vec2& value) {
-  const bool isRead = json.is_array() && json.size() == 2 && FromJson(json[0], value.x) && FromJson(json[1], value.y);
+  const bool isRead =
+      json.is_array() && json.size() == 2 && FromJson(json[0], value.x) && FromJson(json[1], value.y);
   if (!isRead) return Failure{"is not two numbers"};
   return {};
 }

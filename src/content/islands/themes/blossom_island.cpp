@@ -6,7 +6,19 @@ namespace velmarin::themes {
 IslandTheme Blossom() {
   using namespace models;
   using namespace palette;
-  return {.ground = Lerp(kGrass, kShallows, 0.2f), .groundLight = Lerp(kGrassLight, kCream, 0.35f), .sand = Lerp(kSand, kBlossomLight, 0.5f), .path = Lerp(kMarble, kPath, 0.35f), .cover = {{Petals, kBlossomLight, 90},{Petals, kBlossom, 30},{GrassTuft, kGrass, 50},{Flowers, kIvory, 16},{Bush, kPink, 12},{Bush, kLeaf, 14},{Boulder, kStone, 6, 0.6f}}, .daylight = {.skyLight = Lerp(kIce, kBlossomLight, 0.4f), .hazeColor = kBlossomLight},
+  return {
+      .ground = Lerp(kGrass, kShallows, 0.2f),
+      .groundLight = Lerp(kGrassLight, kCream, 0.35f),
+      .sand = Lerp(kSand, kBlossomLight, 0.5f),
+      .path = Lerp(kMarble, kPath, 0.35f),
+      .cover = {{Petals, kBlossomLight, 90},
+                {Petals, kBlossom, 30},
+                {GrassTuft, kGrass, 50},
+                {Flowers, kIvory, 16},
+                {Bush, kPink, 12},
+                {Bush, kLeaf, 14},
+                {Boulder, kStone, 6, 0.6f}},
+      .daylight = {.skyLight = Lerp(kIce, kBlossomLight, 0.4f), .hazeColor = kBlossomLight},
   };
 }
 

@@ -6,7 +6,17 @@ namespace velmarin::themes {
 IslandTheme Camp() {
   using namespace models;
   using namespace palette;
-  return {.ground = kMoss, .groundLight = Lerp(kGrass, kDryGrass, 0.5f), .path = Lerp(kPath, kEarth, 0.3f), .rock = Lerp(kStone, kEarth, 0.35f), .cover = {{GrassTuft, kMoss, 90},{Flowers, kViolet, 26},{Pebbles, kStone, 16},{Bush, kLeafDark, 20},{Boulder, kStone, 8, 0.6f}}, .daylight = {.sunElevation = 46, .sunHeading = 130},
+  return {
+      .ground = kMoss,
+      .groundLight = Lerp(kGrass, kDryGrass, 0.5f),
+      .path = Lerp(kPath, kEarth, 0.3f),
+      .rock = Lerp(kStone, kEarth, 0.35f),
+      .cover = {{GrassTuft, kMoss, 90},
+                {Flowers, kViolet, 26},
+                {Pebbles, kStone, 16},
+                {Bush, kLeafDark, 20},
+                {Boulder, kStone, 8, 0.6f}},
+      .daylight = {.sunElevation = 46, .sunHeading = 130},
   };
 }
 

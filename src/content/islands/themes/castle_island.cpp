@@ -6,7 +6,27 @@ namespace velmarin::themes {
 IslandTheme Castle() {
   using namespace models;
   using namespace palette;
-  return {.ground = Lerp(kAsh, kBasalt, 0.35f), .groundLight = Lerp(kAsh, kStone, 0.2f), .bank = kInk, .sand = kSlate, .path = Lerp(kAsh, kBrick, 0.35f), .rock = kBasalt.Shaded(1.2f), .cover = {{GrassTuft, kRedDark, 45},{Pebbles, kBasalt, 40},{CrystalCluster, kFire, 14, 0.8f},{Mushrooms, kViolet, 8},{Boulder, kBasalt, 24, 0.7f}}, .daylight = {.sunElevation = 38, .sunColor = kSkin, .sunStrength = 0.95f, .zenithColor = kNavy, .hazeColor = Lerp(kDusk, kBrick, 0.4f), .hazeStart = 38, .hazeEnd = 220},.shallows = Lerp(kTeal, kSlate, 0.5f), .deepSea = kNavy,
+  return {
+      .ground = Lerp(kAsh, kBasalt, 0.35f),
+      .groundLight = Lerp(kAsh, kStone, 0.2f),
+      .bank = kInk,
+      .sand = kSlate,
+      .path = Lerp(kAsh, kBrick, 0.35f),
+      .rock = kBasalt.Shaded(1.2f),
+      .cover = {{GrassTuft, kRedDark, 45},
+                {Pebbles, kBasalt, 40},
+                {CrystalCluster, kFire, 14, 0.8f},
+                {Mushrooms, kViolet, 8},
+                {Boulder, kBasalt, 24, 0.7f}},
+      .daylight = {.sunElevation = 38,
+                   .sunColor = kSkin,
+                   .sunStrength = 0.95f,
+                   .zenithColor = kNavy,
+                   .hazeColor = Lerp(kDusk, kBrick, 0.4f),
+                   .hazeStart = 38,
+                   .hazeEnd = 220},
+      .shallows = Lerp(kTeal, kSlate, 0.5f),
+      .deepSea = kNavy,
   };
 }
 

@@ -6,7 +6,22 @@ namespace velmarin::themes {
 IslandTheme Forest() {
   using namespace models;
   using namespace palette;
-  return {.ground = kGrassDark, .groundLight = kGrass, .bank = kSoil, .sand = kSandWet, .path = Lerp(kEarth, kPath, 0.45f), .rock = Lerp(kStone, kMoss, 0.2f), .cover = {{GrassTuft, kLeaf, 90, 1.2f},{Mushrooms, kRed, 20, 1.2f},{Mushrooms, kOrange, 10},{Flowers, kGlass, 10},{Bush, kLeafDark, 30},{Boulder, kStone, 12, 0.65f}}, .daylight = {.hazeColor = Lerp(kSky, kShallows, 0.25f), .hazeStart = 34, .hazeEnd = 230},.shallows = Lerp(kShallows, kGreen, 0.2f), .deepSea = Lerp(kDeepSea, kRoofGreen, 0.4f),
+  return {
+      .ground = kGrassDark,
+      .groundLight = kGrass,
+      .bank = kSoil,
+      .sand = kSandWet,
+      .path = Lerp(kEarth, kPath, 0.45f),
+      .rock = Lerp(kStone, kMoss, 0.2f),
+      .cover = {{GrassTuft, kLeaf, 90, 1.2f},
+                {Mushrooms, kRed, 20, 1.2f},
+                {Mushrooms, kOrange, 10},
+                {Flowers, kGlass, 10},
+                {Bush, kLeafDark, 30},
+                {Boulder, kStone, 12, 0.65f}},
+      .daylight = {.hazeColor = Lerp(kSky, kShallows, 0.25f), .hazeStart = 34, .hazeEnd = 230},
+      .shallows = Lerp(kShallows, kGreen, 0.2f),
+      .deepSea = Lerp(kDeepSea, kRoofGreen, 0.4f),
   };
 }
 

@@ -6,7 +6,15 @@ namespace velmarin::themes {
 IslandTheme Home() {
   using namespace models;
   using namespace palette;
-  return { .cover = {{GrassTuft, kGrass, 90},{Flowers, kIvory, 20},{Flowers, kYellow, 14},{Flowers, kPink, 12},{Mushrooms, kRed, 5},{Pebbles, kStoneLight, 12},{Bush, kLeaf, 28},{Boulder, kStone, 7, 0.6f}},
+  return {
+      .cover = {{GrassTuft, kGrass, 90},
+                {Flowers, kIvory, 20},
+                {Flowers, kYellow, 14},
+                {Flowers, kPink, 12},
+                {Mushrooms, kRed, 5},
+                {Pebbles, kStoneLight, 12},
+                {Bush, kLeaf, 28},
+                {Boulder, kStone, 7, 0.6f}},
   };
 }
 

@@ -6,7 +6,27 @@ namespace velmarin::themes {
 IslandTheme Meteor() {
   using namespace models;
   using namespace palette;
-  return {.ground = Lerp(kDusk, kNavy, 0.3f), .groundLight = Lerp(kDusk, kCrystalViolet, 0.3f), .bank = kBasalt, .sand = Lerp(kDusk, kBlossomLight, 0.5f), .path = Lerp(kDusk, kIce, 0.45f), .rock = Lerp(kBasalt, kDusk, 0.5f), .cover = {{CrystalCluster, kCyan, 22},{CrystalCluster, kPink, 14, 0.8f},{GrassTuft, kTeal, 50},{Mushrooms, kCyan, 10},{Pebbles, kBasalt, 24},{Boulder, kBasalt, 16, 0.65f}}, .daylight = {.sunElevation = 42, .sunColor = kBlossomLight, .zenithColor = kNavy, .hazeColor = kDusk, .hazeStart = 38, .hazeEnd = 220},.shallows = Lerp(kCyan, kViolet, 0.45f), .deepSea = Lerp(kNavy, kViolet, 0.3f),
+  return {
+      .ground = Lerp(kDusk, kNavy, 0.3f),
+      .groundLight = Lerp(kDusk, kCrystalViolet, 0.3f),
+      .bank = kBasalt,
+      .sand = Lerp(kDusk, kBlossomLight, 0.5f),
+      .path = Lerp(kDusk, kIce, 0.45f),
+      .rock = Lerp(kBasalt, kDusk, 0.5f),
+      .cover = {{CrystalCluster, kCyan, 22},
+                {CrystalCluster, kPink, 14, 0.8f},
+                {GrassTuft, kTeal, 50},
+                {Mushrooms, kCyan, 10},
+                {Pebbles, kBasalt, 24},
+                {Boulder, kBasalt, 16, 0.65f}},
+      .daylight = {.sunElevation = 42,
+                   .sunColor = kBlossomLight,
+                   .zenithColor = kNavy,
+                   .hazeColor = kDusk,
+                   .hazeStart = 38,
+                   .hazeEnd = 220},
+      .shallows = Lerp(kCyan, kViolet, 0.45f),
+      .deepSea = Lerp(kNavy, kViolet, 0.3f),
   };
 }
 

@@ -6,7 +6,25 @@ namespace velmarin::themes {
 IslandTheme Outpost() {
   using namespace models;
   using namespace palette;
-  return {.ground = Lerp(kDryGrass, kEarth, 0.45f), .groundLight = kDryGrass, .bank = kSoil, .sand = kSandWet, .path = Lerp(kEarth, kSoil, 0.2f), .rock = Lerp(kStone, kBrick, 0.4f), .cover = {{Petals, kAutumn, 60, 1.3f},{Petals, kAutumnLight, 50, 1.3f},{GrassTuft, kDryGrass, 60},{Mushrooms, kCream, 10},{Bush, kRedDark, 12},{Bush, kMoss, 12},{Boulder, kStone, 8, 0.6f}}, .daylight = {.sunElevation = 38, .sunColor = Lerp(kCream, kAutumnLight, 0.25f), .sunStrength = 0.95f, .hazeColor = kSkin},.deepSea = Lerp(kDeepSea, kNavy, 0.3f),
+  return {
+      .ground = Lerp(kDryGrass, kEarth, 0.45f),
+      .groundLight = kDryGrass,
+      .bank = kSoil,
+      .sand = kSandWet,
+      .path = Lerp(kEarth, kSoil, 0.2f),
+      .rock = Lerp(kStone, kBrick, 0.4f),
+      .cover = {{Petals, kAutumn, 60, 1.3f},
+                {Petals, kAutumnLight, 50, 1.3f},
+                {GrassTuft, kDryGrass, 60},
+                {Mushrooms, kCream, 10},
+                {Bush, kRedDark, 12},
+                {Bush, kMoss, 12},
+                {Boulder, kStone, 8, 0.6f}},
+      .daylight = {.sunElevation = 38,
+                   .sunColor = Lerp(kCream, kAutumnLight, 0.25f),
+                   .sunStrength = 0.95f,
+                   .hazeColor = kSkin},
+      .deepSea = Lerp(kDeepSea, kNavy, 0.3f),
   };
 }
 

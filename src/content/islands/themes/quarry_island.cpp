@@ -6,7 +6,18 @@ namespace velmarin::themes {
 IslandTheme Quarry() {
   using namespace models;
   using namespace palette;
-  return {.ground = Lerp(kStone, kMoss, 0.3f), .groundLight = Lerp(kStoneLight, kSand, 0.15f), .bank = kStoneDark, .sand = Lerp(kStoneLight, kSand, 0.4f), .path = Lerp(kSandWet, kStoneLight, 0.2f), .cover = {{Pebbles, kStone, 50},{GrassTuft, kMoss, 70},{Flowers, kYellow, 12},{Bush, kMoss, 18},{Boulder, kStone, 26, 0.7f}}, .daylight = {.sunElevation = 55},
+  return {
+      .ground = Lerp(kStone, kMoss, 0.3f),
+      .groundLight = Lerp(kStoneLight, kSand, 0.15f),
+      .bank = kStoneDark,
+      .sand = Lerp(kStoneLight, kSand, 0.4f),
+      .path = Lerp(kSandWet, kStoneLight, 0.2f),
+      .cover = {{Pebbles, kStone, 50},
+                {GrassTuft, kMoss, 70},
+                {Flowers, kYellow, 12},
+                {Bush, kMoss, 18},
+                {Boulder, kStone, 26, 0.7f}},
+      .daylight = {.sunElevation = 55},
   };
 }
 

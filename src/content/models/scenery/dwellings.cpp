@@ -19,7 +19,8 @@ MeshPart TiledRoof(MeshBuilder& m, Vec3 size, Color color) {
     for (int i = 0; i < kCourses; ++i) {
       const Vec2 low = Lerp(eave, ridge, 1.0f * i / kCourses);
       const Vec2 high = Lerp(eave, ridge, (i + 1.0f) / kCourses);
-      m.Plate({low, low + Vec2(0.16f, 0.3f), high + Vec2(0, 0.2f), high}, size.z - 0.1f * i, color.Shaded(0.92f + 0.08f * i))
+      m.Plate({low, low + Vec2(0.16f, 0.3f), high + Vec2(0, 0.2f), high}, size.z - 0.1f * i,
+              color.Shaded(0.92f + 0.08f * i))
           .Jitter({0, 0.04f, 0.04f})
           .MirrorX();
     }
@@ -35,7 +36,8 @@ MeshPart Window(MeshBuilder& m, Color glass) {
 }
 
 MeshPart Door(MeshBuilder& m, Color color) {
-  const std::vector<Vec2> arch = {{-0.5f, 0}, {0.5f, 0}, {0.5f, 1.35f}, {0.25f, 1.7f}, {-0.25f, 1.7f}, {-0.5f, 1.35f}};
+  const std::vector<Vec2> arch = {{-0.5f, 0},    {0.5f, 0},      {0.5f, 1.35f},
+                                  {0.25f, 1.7f}, {-0.25f, 1.7f}, {-0.5f, 1.35f}};
   return m.Group([&] {
     m.Plate(arch, 0.14f, kWoodDark).Scale({1.25f, 1.08f, 1});
     m.Plate(arch, 0.22f, color);
@@ -74,9 +76,13 @@ Mesh Cottage(std::string_view name, Color roof, Color door) {
 // Square, with eaves that sweep out and up.
 MeshPart SweptRoof(MeshBuilder& m, float radius, float height) {
   return m.Group([&] {
-    m.Lathe({{radius * 0.9f, 0}, {radius, 0.2f}, {radius * 0.55f, height * 0.45f}, {radius * 0.1f, height}}, kSlate, 4)
+    m.Lathe({{radius * 0.9f, 0}, {radius, 0.2f}, {radius * 0.55f, height * 0.45f}, {radius * 0.1f, height}},
+            kSlate, 4)
         .Gradient(kRoofBlue);
-    m.Tube({{0, height, radius * 0.1f}, {0, height * 0.47f, radius * 0.55f}, {0, 0.24f, radius}, {0, 0.6f, radius * 1.1f}},
+    m.Tube({{0, height, radius * 0.1f},
+            {0, height * 0.47f, radius * 0.55f},
+            {0, 0.24f, radius},
+            {0, 0.6f, radius * 1.1f}},
            0.13f, 0.09f, kGold, 4)
         .Turn(0, 45, 0)
         .Radial(4);
@@ -92,7 +98,14 @@ Mesh ThatchedCottage() { return Cottage("ThatchedCottage", kThatch, kRoofGreen);
 Mesh LogCabin() {
   return Model("LogCabin", [](MeshBuilder& m) {
     m.Plate({{-1.8f, 0}, {1.8f, 0}, {1.8f, 2.2f}, {0, 3.7f}, {-1.8f, 2.2f}}, 3.6f, kWood);
-    m.Cylinder(0.27f, 4.4f, kBark, 6).Top(kWoodLight).Centered().Turn(90, 0, 0).At(1.8f, 0.25f, 0).Radial(4).Repeat(5, kUp * 0.46f).Vary(0.1f);
+    m.Cylinder(0.27f, 4.4f, kBark, 6)
+        .Top(kWoodLight)
+        .Centered()
+        .Turn(90, 0, 0)
+        .At(1.8f, 0.25f, 0)
+        .Radial(4)
+        .Repeat(5, kUp * 0.46f)
+        .Vary(0.1f);
     TiledRoof(m, {5, 1.9f, 4.7f}, kRoofGreen).At(0, 1.95f, 0);
     Chimney(m, {-1.2f, 2.5f, 0.8f});
     Door(m, kRed).At(0.6f, 0, -2.05f);
@@ -125,7 +138,10 @@ Mesh BeachHut() {
     Door(m, kTeal).Scale(0.85f).At(0, 0.8f, -1.66f);
     m.Box({1.2f, 0.4f, 0.7f}, kWood, 0.04f).At(0, 0, -2.4f);
     for (int i = 0; i < 3; ++i) {
-      m.Cone(2.8f - 0.8f * i, 1.7f - 0.2f * i, kThatch.Shaded(0.92f + 0.08f * i), 11).Jitter(0.09f).Vary(0.07f).At(0, 2.5f + 0.7f * i, 0);
+      m.Cone(2.8f - 0.8f * i, 1.7f - 0.2f * i, kThatch.Shaded(0.92f + 0.08f * i), 11)
+          .Jitter(0.09f)
+          .Vary(0.07f)
+          .At(0, 2.5f + 0.7f * i, 0);
     }
     m.All().ShadeBase(1, 0.25f);
   });

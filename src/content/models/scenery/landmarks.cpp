@@ -16,14 +16,19 @@ Mesh Jetty() {
           .At(m.random.Range(-0.08f, 0.08f), -0.12f, 0.3f + 0.645f * i);
     }
     m.Box({0.2f, 0.24f, 9}, kWoodDark).At(0.9f, -0.36f, 4.5f).MirrorX();
-    m.Cylinder(0.19f, 2.9f, kBark, 6).Top(kWoodLight).At(1.3f, -2.4f, 2.7f).MirrorX().Repeat(3, kForward * 3.0f);
+    m.Cylinder(0.19f, 2.9f, kBark, 6)
+        .Top(kWoodLight)
+        .At(1.3f, -2.4f, 2.7f)
+        .MirrorX()
+        .Repeat(3, kForward * 3.0f);
   });
 }
 
 Mesh Rowboat() {
   return Model("Rowboat", [](MeshBuilder& m) {
     const auto rim = [](float scale, float height) {
-      MeshBuilder::Ring ring = {{0, 0, 2}, {0.6f, 0, 1.1f}, {0.8f, 0, -0.2f}, {0.6f, 0, -1.5f}, {-0.6f, 0, -1.5f}, {-0.8f, 0, -0.2f}, {-0.6f, 0, 1.1f}};
+      MeshBuilder::Ring ring = {{0, 0, 2},         {0.6f, 0, 1.1f},   {0.8f, 0, -0.2f}, {0.6f, 0, -1.5f},
+                                {-0.6f, 0, -1.5f}, {-0.8f, 0, -0.2f}, {-0.6f, 0, 1.1f}};
       for (Vec3& point : ring) point = point * scale + kUp * height;
       return ring;
     };
@@ -44,12 +49,18 @@ Mesh Crater() {
         .Gradient(kDusk)
         .Vary(0.1f);
     for (int i = 0; i < 7; ++i) {
-      m.Extrude({{-0.2f, 1.5f}, {0.1f, 3}, {-0.35f, 4.2f}, {0, 5.9f}, {-0.05f, 4.2f}, {0.45f, 3}, {0.25f, 1.5f}}, 0.16f, kCrystalViolet)
+      m.Extrude(
+           {{-0.2f, 1.5f}, {0.1f, 3}, {-0.35f, 4.2f}, {0, 5.9f}, {-0.05f, 4.2f}, {0.45f, 3}, {0.25f, 1.5f}},
+           0.16f, kCrystalViolet)
           .Glow()
           .Turn(0, 51.0f * i + m.random.Range(-12.0f, 12.0f), 0);
     }
     for (int i = 0; i < 13; ++i) {
-      Shard(m, 0.55f, m.random.Range(1.0f, 1.9f), kBasalt).Glow(0).Turn(35, 0, 0).At(0, 0.1f, 7.2f).Turn(0, 23.0f * i - 138, 0);
+      Shard(m, 0.55f, m.random.Range(1.0f, 1.9f), kBasalt)
+          .Glow(0)
+          .Turn(35, 0, 0)
+          .At(0, 0.1f, 7.2f)
+          .Turn(0, 23.0f * i - 138, 0);
     }
   });
 }
@@ -58,14 +69,18 @@ Mesh GreatCrystal() {
   return Model("GreatCrystal", [](MeshBuilder& m) {
     Boulder(m, kBasalt).Scale({1.6f, 0.7f, 1.8f});
     Shard(m, 0.95f, 5.4f, kCyan).Turn(6, 0, 4);
-    for (int i = 0; i < 4; ++i) Shard(m, 0.55f, m.random.Range(2.2f, 3.4f), kCrystalBlue).Turn(30, 95.0f * i, 0);
+    for (int i = 0; i < 4; ++i)
+      Shard(m, 0.55f, m.random.Range(2.2f, 3.4f), kCrystalBlue).Turn(30, 95.0f * i, 0);
   });
 }
 
 Mesh RockSpire() {
   return Model("RockSpire", [](MeshBuilder& m) {
     const auto fang = [&] {
-      return m.Lathe({{1.2f, -1.5f}, {1, 1.2f}, {0.55f, 3.2f}, {0, 5}}, kInk, 5).Jitter(0.18f).Gradient(kAsh).Vary(0.1f);
+      return m.Lathe({{1.2f, -1.5f}, {1, 1.2f}, {0.55f, 3.2f}, {0, 5}}, kInk, 5)
+          .Jitter(0.18f)
+          .Gradient(kAsh)
+          .Vary(0.1f);
     };
     fang().Turn(0, 0, 6);
     fang().Scale(0.6f).Turn(0, 0, -16).At(0.8f, 0, -0.3f);

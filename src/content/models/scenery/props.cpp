@@ -10,10 +10,11 @@ namespace {
 using namespace palette;
 
 MeshPart Flames(MeshBuilder& m) {
-  return m.Group([&] {
-            m.Lathe({{0.2f, 0}, {0.36f, 0.3f}, {0, 1.1f}}, kFire, 5);
-            m.Cone(0.2f, 0.65f, kRed, 4).Turn(18, 0, 0).At(0, 0, 0.22f).Radial(3);
-          })
+  return m
+      .Group([&] {
+        m.Lathe({{0.2f, 0}, {0.36f, 0.3f}, {0, 1.1f}}, kFire, 5);
+        m.Cone(0.2f, 0.65f, kRed, 4).Turn(18, 0, 0).At(0, 0, 0.22f).Radial(3);
+      })
       .Jitter(0.04f)
       .Gradient(kYellow)
       .Glow()
@@ -31,7 +32,9 @@ MeshPart Crate(MeshBuilder& m) {
   });
 }
 
-MeshPart CutBlock(MeshBuilder& m) { return m.Box({1.3f, 0.8f, 0.9f}, kStoneLight, 0.08f).Jitter(0.03f).Vary(0.07f); }
+MeshPart CutBlock(MeshBuilder& m) {
+  return m.Box({1.3f, 0.8f, 0.9f}, kStoneLight, 0.08f).Jitter(0.03f).Vary(0.07f);
+}
 
 void ColumnShaft(MeshBuilder& m, float height) {
   m.Box({1.3f, 0.35f, 1.3f}, kMarble, 0.06f);
@@ -70,7 +73,8 @@ Mesh Gate() {
     m.Cylinder(0.42f, 0.5f, kStoneLight, 8, 0.08f).At(2.7f, 0, 0).MirrorX();
     m.Box({6.4f, 0.3f, 0.26f}, kRed).At(0, 3.5f, 0);
     m.Box({1.2f, 0.7f, 0.34f}, kGold, 0.06f).At(0, 3.6f, 0);
-    m.Plate({{-3.4f, 4.25f}, {3.4f, 4.25f}, {3.9f, 4.95f}, {2.4f, 4.7f}, {-2.4f, 4.7f}, {-3.9f, 4.95f}}, 0.8f, kSlate, 0.08f);
+    m.Plate({{-3.4f, 4.25f}, {3.4f, 4.25f}, {3.9f, 4.95f}, {2.4f, 4.7f}, {-2.4f, 4.7f}, {-3.9f, 4.95f}}, 0.8f,
+            kSlate, 0.08f);
   });
 }
 
@@ -80,7 +84,9 @@ Mesh Banner() {
     m.Cylinder(0.09f, 4.2f, kWoodDark, 5);
     m.Cone(0.17f, 0.5f, kGold, 4).At(0, 4.2f, 0);
     m.Beam({-0.75f, 3.9f, -0.1f}, {0.75f, 3.9f, -0.1f}, 0.12f, kGold);
-    m.Plate({{-0.6f, 3.9f}, {0.6f, 3.9f}, {0.6f, 1.7f}, {0, 2.15f}, {-0.6f, 1.7f}}, 0.06f, kNavy).Gradient(kFriend).At(0, 0, -0.14f);
+    m.Plate({{-0.6f, 3.9f}, {0.6f, 3.9f}, {0.6f, 1.7f}, {0, 2.15f}, {-0.6f, 1.7f}}, 0.06f, kNavy)
+        .Gradient(kFriend)
+        .At(0, 0, -0.14f);
     m.Plate(StarOutline(4, 0.42f, 0.16f), 0.1f, kYellow).At(0, 3.1f, -0.14f);
   });
 }
@@ -130,7 +136,10 @@ Mesh LogPile() {
   return Model("LogPile", [](MeshBuilder& m) {
     for (int row = 0; row < 3; ++row) {
       for (int i = 0; i < 3 - row; ++i) {
-        SawnLog(m, 0.36f, 2.4f).Centered().Turn(90, 0, 0).At(0.68f * (i - 1 + row / 2.0f), 0.34f + 0.58f * row, m.random.Range(-0.2f, 0.2f));
+        SawnLog(m, 0.36f, 2.4f)
+            .Centered()
+            .Turn(90, 0, 0)
+            .At(0.68f * (i - 1 + row / 2.0f), 0.34f + 0.58f * row, m.random.Range(-0.2f, 0.2f));
       }
     }
   });
@@ -150,7 +159,8 @@ Mesh Crates() {
 
 Mesh StoneBlocks() {
   return Model("StoneBlocks", [](MeshBuilder& m) {
-    for (const Vec3& place : {Vec3(-0.7f, 0, 0.4f), Vec3(0.7f, 0, 0.4f), Vec3(0, 0.8f, 0.4f), Vec3(0.3f, 0, -0.7f)}) {
+    for (const Vec3& place :
+         {Vec3(-0.7f, 0, 0.4f), Vec3(0.7f, 0, 0.4f), Vec3(0, 0.8f, 0.4f), Vec3(0.3f, 0, -0.7f)}) {
       CutBlock(m).Turn(0, m.random.Range(-10.0f, 10.0f), 0).At(place);
     }
     m.All().ShadeBase(0.8f);
@@ -206,9 +216,11 @@ Mesh Parasol() {
   return Model("Parasol", [](MeshBuilder& m) {
     m.Group([&] {
        m.Cylinder(0.06f, 2.8f, kIvory, 4);
-       m.Lathe({{1.6f, 2.1f}, {0.9f, 2.5f}, {0, 2.7f}}, kIvory).Turn(0, 22.5f, 0).Paint([](Vec3 middle, Vec3, Color color) {
-         return (middle.x * middle.z > 0) == (std::abs(middle.x) > std::abs(middle.z)) ? kRed : color;
-       });
+       m.Lathe({{1.6f, 2.1f}, {0.9f, 2.5f}, {0, 2.7f}}, kIvory)
+           .Turn(0, 22.5f, 0)
+           .Paint([](Vec3 middle, Vec3, Color color) {
+             return (middle.x * middle.z > 0) == (std::abs(middle.x) > std::abs(middle.z)) ? kRed : color;
+           });
      }).Turn(8, 0, 8);
     m.Box({0.9f, 0.05f, 1.9f}, kTeal).Turn(0, 15, 0).At(0.9f, 0, -0.8f);
   });
