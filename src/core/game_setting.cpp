@@ -4,7 +4,9 @@
 #include <optional>
 #include <utility>
 
+#include "control/game_control.h"
 #include "core/build_settings.h"
+#include "core/game_tools.h"
 #include "engine/app/app.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/key_value_file.h"
@@ -27,7 +29,12 @@ KeyValueFile& File() {
 
 }  // namespace
 
-void GameSetting::ApplyQuality() const { Renderer::SetQuality(quailityLevel); }
+void GameSetting::ApplyQuality() const {
+  Renderer::SetQuality(quailityLevel);
+  if (const Ref<GameControl> control = GameControl::Instance) {
+    GameTools::SetObjActive(control->globalVolume, quailityLevel == kHighestQuality);
+  }
+}
 
 void GameSetting::ApplyFrameRate() const {
   App::SetVSync(false);

@@ -25,6 +25,7 @@ constexpr auto kKeys = std::to_array<std::pair<SDL_Scancode, Key>>({
     {SDL_SCANCODE_D, Key::D},
     {SDL_SCANCODE_Q, Key::Q},
     {SDL_SCANCODE_E, Key::E},
+    {SDL_SCANCODE_Z, Key::Z},
     {SDL_SCANCODE_UP, Key::Up},
     {SDL_SCANCODE_DOWN, Key::Down},
     {SDL_SCANCODE_LEFT, Key::Left},

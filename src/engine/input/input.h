@@ -29,6 +29,7 @@ enum class Key {
   D,
   Q,
   E,
+  Z,
   Up,
   Down,
   Left,
