@@ -39,7 +39,7 @@ ParticleSettings Flames(ParticleSettings motion) {
 // The light around flames, which blends their chunks into one body.
 ParticleSettings Blaze(ParticleSettings motion) {
   motion.blend = Blend::Additive;
-  motion.color = palette::kFire.WithAlpha(0.3f);
+  motion.color = kEmber.WithAlpha(0.2f);
   motion.alphaOverLife = Swell();
   return motion;
 }

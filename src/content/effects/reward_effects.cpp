@@ -12,6 +12,7 @@ Mesh CrossMesh() {
   return Model("HealCross", [](MeshBuilder& m) {
     m.Box({1, 0.34f, 0.34f}, kWhite).Centered();
     m.Box({0.34f, 1, 0.34f}, kWhite).Centered();
+    m.Box({0.34f, 0.34f, 1}, kWhite).Centered();
     m.All().Glow(0.7f);
   });
 }

@@ -98,7 +98,6 @@ void IslandBuilder::AddLook() {
 
   Sea& sea = look.Add<Sea>(design.Shoreline());
   sea.shallowColor = design.theme.shallows;
-  sea.middleColor = Lerp(design.theme.shallows, design.theme.deepSea, 0.55f);
   sea.deepColor = design.theme.deepSea;
 }
 

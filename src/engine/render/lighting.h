@@ -11,23 +11,23 @@ struct Daylight {
   // Degrees above the horizon, and the heading of the sun from +z toward +x.
   float sunElevation = 50;
   float sunHeading = 235;
-  Color sunColor = Color::Hex(0xFFF0D2);
-  float sunStrength = 0.85f;
+  Color sunColor = Color::Hex(0xFFEDC4);
+  float sunStrength = 0.84f;
 
   // What reaches the shade: from above, and back from the ground.
-  Color skyLight = Color::Hex(0xB4CCFF);
-  Color bounceLight = Color::Hex(0xA89C8C);
-  float ambientStrength = 0.6f;
+  Color skyLight = Color::Hex(0xB2D0FF);
+  Color bounceLight = Color::Hex(0xB8AA98);
+  float ambientStrength = 0.7f;
 
   // The sky runs from the haze at the horizon up to `zenithColor`.
   Color zenithColor = Color::Hex(0x4A9FEA);
-  Color hazeColor = Color::Hex(0xC4E8F7);
-  // Distances from the camera.
+  Color hazeColor = Color::Hex(0xBDEBFA);
+  // Distances in front of the camera.
   float hazeStart = 45;
   float hazeEnd = 320;
 
-  // How far from the camera shadows are drawn. The shorter, the sharper they are.
-  float shadowDistance = 75;
+  // How far in front of the camera shadows are drawn. The shorter, the sharper they are.
+  float shadowDistance = 70;
 
   Vec3 TowardSun() const { return Euler(-sunElevation, sunHeading, 0) * kForward; }
 };

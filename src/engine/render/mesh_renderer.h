@@ -9,7 +9,7 @@
 
 namespace velmarin {
 
-// All the visible copies of one mesh cost a single draw call, and one more for their shadows.
+// All the visible copies of one mesh cost at most one draw call, and one more for their shadows.
 class MeshRenderer : public Listed<MeshRenderer> {
  public:
   explicit MeshRenderer(Mesh mesh = {}, Material material = {}) : mesh(std::move(mesh)), material(material) {}

@@ -19,24 +19,24 @@ namespace velmarin {
 namespace {
 
 struct QualityLevel {
-  ShadowFilter shadowFilter;
+  // 0 for no shadows.
   int shadowResolution;
   int samples;
   bool postProcesses;
 };
 
 constexpr std::array<QualityLevel, 3> kLevels{{
-    {ShadowFilter::None, 0, 1, false},
-    {ShadowFilter::Plain, 1024, 4, false},
-    {ShadowFilter::Soft, 2048, 4, true},
+    {0, 1, false},
+    {1024, 4, false},
+    {2048, 4, true},
 }};
 
 // All that the device holds for drawing at one quality level.
 class Pipeline {
  public:
   explicit Pipeline(const QualityLevel& level)
-      : level_(level), meshPass_(level.shadowFilter), seaPass_(level.shadowFilter) {
-    if (level.shadowFilter != ShadowFilter::None) shadowMap_.emplace(level.shadowResolution);
+      : level_(level), meshPass_(level.shadowResolution > 0), seaPass_(level.shadowResolution > 0) {
+    if (level.shadowResolution > 0) shadowMap_.emplace(level.shadowResolution);
   }
 
   bool Supports(Blend blend) const { return meshPass_.Supports(blend); }

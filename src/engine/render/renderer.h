@@ -14,7 +14,7 @@ struct RenderStats {
 
 class Renderer {
  public:
-  // 0: no shadows. 1: shadows and smooth edges. 2: finer, softer shadows, and any PostProcessVolume.
+  // 0: no shadows. 1: shadows and smooth edges. 2: finer shadows, and any PostProcessVolume.
   static void SetQuality(int level);
   static int Quality();
 

@@ -24,7 +24,6 @@ class Sea : public Listed<Sea> {
 
   Coast coast;
   Color shallowColor = Color::Hex(0x5FE6D6);
-  Color middleColor = Color::Hex(0x22B8DC);
   Color deepColor = Color::Hex(0x1B7FD0);
   Color foamColor = kWhite;
   // How far from the coast the water is at its deepest; at most CoastMap::kReach.

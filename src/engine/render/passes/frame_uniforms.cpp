@@ -14,6 +14,9 @@ namespace {
 // sine.
 constexpr double kTimePeriod = 200 * std::numbers::pi;
 
+// Squaring stands in for the sRGB curve, here and in the shaders: it is close, cheap and undone exactly.
+Vec3 ToLinear(Color color) { return {color.r * color.r, color.g * color.g, color.b * color.b}; }
+
 // Laid out as the Frame block is.
 struct Block {
   Mat4 viewProjection;
@@ -53,6 +56,9 @@ vec3 AmbientOn(vec3 normal) {
 
 vec3 SunOn(vec3 normal) { return sunLight * max(dot(normal, towardSun) * 0.9 + 0.1, 0.0); }
 
+// How far in front of the camera a point is. Unlike its distance, this runs evenly across a large face.
+float RangeOf(vec3 point) { return (viewProjection * vec4(point, 1.0)).w; }
+
 float HazeAt(float range) {
   float clear = 1.0 - clamp((range - hazeStart) / (hazeEnd - hazeStart), 0.0, 1.0);
   return 1.0 - clear * clear;
@@ -65,42 +71,38 @@ vec3 Develop(vec3 light, float haze) {
   return mix(sqrt(min(light, knee) + over * (1.0 - knee) / (over + 1.0 - knee)), hazeColor, haze);
 }
 
-// Shadows fade out before the edge of their map.
-float ShadowStrengthAt(float range) { return clamp((1.0 - range / shadowDistance) * 6.0, 0.0, 1.0); }
-
-// Looks from just off the surface, so that it does not shade itself. x and y are in texels.
-vec3 ShadowPoint(vec3 position, vec3 normal) {
+// Looks from just off the surface, so that it does not shade itself. x and y are in texels; w falls to 0
+// toward the far edge of the map, where shadows fade out.
+vec4 ShadowPoint(vec3 position, vec3 normal) {
   vec3 point = (worldToShadow * vec4(position + normal * shadowTexelSize * 1.6, 1.0)).xyz * 0.5 + 0.5;
-  return vec3(point.xy * shadowResolution, point.z);
+  return vec4(point.xy * shadowResolution, point.z, (1.0 - RangeOf(position) / shadowDistance) * 6.0);
 }
 
-#if SHADOW_FILTER == 0
-float Sunlit(vec3 point) { return 1.0; }
+#if !WITH_SHADOWS
+float ShadowAt(vec4 point) { return 0.0; }
 #else
 uniform sampler2DShadow shadowMap;
 float SunlitAt(vec2 texel, float depth) { return textureLod(shadowMap, vec3(texel / shadowResolution, depth), 0.0); }
-#if SHADOW_FILTER == 1
-float Sunlit(vec3 point) { return SunlitAt(point.xy, point.z); }
-#else
+
 // A tent over three by three texels, from four filtered reads.
-float Sunlit(vec3 point) {
+float ShadowAt(vec4 point) {
   vec2 base = floor(point.xy + 0.5);
   vec2 f = point.xy + 0.5 - base;
   vec2 w0 = 3.0 - 2.0 * f;
   vec2 w1 = 1.0 + 2.0 * f;
   vec2 a = base - 1.5 + (2.0 - f) / w0;
   vec2 b = base + 0.5 + f / w1;
-  return (w0.y * (w0.x * SunlitAt(a, point.z) + w1.x * SunlitAt(vec2(b.x, a.y), point.z)) +
-          w1.y * (w0.x * SunlitAt(vec2(a.x, b.y), point.z) + w1.x * SunlitAt(b, point.z))) / 16.0;
+  float sunlit = w0.y * (w0.x * SunlitAt(a, point.z) + w1.x * SunlitAt(vec2(b.x, a.y), point.z)) +
+                 w1.y * (w0.x * SunlitAt(vec2(a.x, b.y), point.z) + w1.x * SunlitAt(b, point.z));
+  return (1.0 - sunlit / 16.0) * clamp(point.w, 0.0, 1.0);
 }
-#endif
 #endif
 )";
 
 }  // namespace
 
-std::string FrameUniforms::Prelude(ShadowFilter filter) {
-  return fmt::format("#define SHADOW_FILTER {}\n{}", static_cast<int>(filter), kShared);
+std::string FrameUniforms::Prelude(bool withShadows) {
+  return fmt::format("#define WITH_SHADOWS {:d}\n{}", withShadows, kShared);
 }
 
 void FrameUniforms::UseWithShadows(const gl::Program& program) {

@@ -10,13 +10,6 @@
 
 namespace velmarin {
 
-// Squaring stands in for the sRGB curve, here and in the shaders: it is close, cheap and undone exactly.
-inline Vec3 ToLinear(Color color) {
-  return Vec3(color.r, color.g, color.b) * Vec3(color.r, color.g, color.b);
-}
-
-enum class ShadowFilter { None, Plain, Soft };
-
 // Where the shadow map lies in the world.
 struct ShadowFrame {
   Mat4 worldToClip{1};
@@ -30,7 +23,7 @@ class FrameUniforms {
   static constexpr int kShadowUnit = 1;
 
   // To go in front of a shader's source.
-  static std::string Prelude(ShadowFilter filter = ShadowFilter::None);
+  static std::string Prelude(bool withShadows = false);
   // Puts a program that reads the shadow map into use.
   static void UseWithShadows(const gl::Program& program);
 

@@ -38,17 +38,16 @@ constexpr std::string_view kOpaqueVertex = R"(
 uniform float clearDepth;
 out vec4 inSun;
 out vec3 inShade;
-out vec3 shadowPoint;
+out vec4 shadowPoint;
 
 void main() {
   vec3 world = WorldPosition();
   vec3 n = WorldNormal();
-  float range = distance(world, eye);
-  float haze = HazeAt(range);
+  float haze = HazeAt(RangeOf(world));
   vec3 albedo = Albedo();
   vec3 ambient = AmbientOn(n);
   inSun = vec4(Shine(albedo, ambient + SunOn(n), haze), 1.0 + world.y / clearDepth);
-  inShade = mix(inSun.rgb, Shine(albedo, ambient, haze), ShadowStrengthAt(range));
+  inShade = Shine(albedo, ambient, haze);
   shadowPoint = ShadowPoint(world, n);
   gl_Position = viewProjection * vec4(world, 1.0);
 }
@@ -57,12 +56,12 @@ void main() {
 constexpr std::string_view kOpaqueFragment = R"(
 in vec4 inSun;
 in vec3 inShade;
-in vec3 shadowPoint;
+in vec4 shadowPoint;
 out vec4 pixel;
 
 void main() {
   float showing = clamp(inSun.a, 0.0, 1.0);
-  pixel = vec4(mix(inShade, inSun.rgb, Sunlit(shadowPoint)), 0.6 * showing * showing);
+  pixel = vec4(mix(inSun.rgb, inShade, ShadowAt(shadowPoint)), 0.6 * showing * showing);
 }
 )";
 
@@ -72,7 +71,7 @@ out vec4 shown;
 void main() {
   vec3 world = WorldPosition();
   vec3 n = WorldNormal();
-  float alpha = color.a * tint.a * (1.0 - HazeAt(distance(world, eye)));
+  float alpha = color.a * tint.a * (1.0 - HazeAt(RangeOf(world)));
   shown = vec4(Shine(Albedo(), AmbientOn(n) + SunOn(n), 0.0), 1.0 - traits.y) * alpha;
   gl_Position = viewProjection * vec4(world, 1.0);
 }
@@ -86,15 +85,15 @@ void main() { pixel = shown; }
 )";
 
 std::string VertexSource(std::string_view main) {
-  return std::string(MeshQueue::kInputs).append(kPlacing).append(main);
+  return std::string(DeviceMesh::kShaderInputs).append(kPlacing).append(main);
 }
 
 }  // namespace
 
-MeshPass::MeshPass(ShadowFilter filter)
+MeshPass::MeshPass(bool withShadows)
     : shadow_("Mesh/Shadow", VertexSource(kShadowVertex), "void main() {}", FrameUniforms::Prelude()),
       opaque_(ShaderName(Blend::Opaque), VertexSource(kOpaqueVertex), kOpaqueFragment,
-              FrameUniforms::Prelude(filter)),
+              FrameUniforms::Prelude(withShadows)),
       blended_(ShaderName(Blend::Transparent), VertexSource(kBlendedVertex), kBlendedFragment,
                FrameUniforms::Prelude()) {}
 

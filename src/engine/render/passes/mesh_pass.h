@@ -10,7 +10,7 @@ namespace velmarin {
 
 class MeshPass {
  public:
-  explicit MeshPass(ShadowFilter filter);
+  explicit MeshPass(bool withShadows);
 
   static std::string_view ShaderName(Blend blend);
   bool Supports(Blend blend) const { return (blend == Blend::Opaque ? opaque_ : blended_).IsLinked(); }

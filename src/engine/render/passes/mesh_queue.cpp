@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-
-#include "engine/render/gl/draw.h"
+#include <utility>
 
 namespace velmarin {
 namespace {
@@ -12,112 +10,112 @@ namespace {
 // Room for the wind to move a mesh out of its bounds.
 constexpr float kSwayMargin = 0.3f;
 constexpr float kLowestSun = 0.1f;
-
-struct DeviceVertex {
-  Vec3 position;
-  Vec3 normal;
-  gl::Bytes color;
-  Vec3 marks;
-};
+// Placing this many vertices costs about as much as a draw call.
+constexpr std::size_t kMostMergedVertices = 900;
 
 }  // namespace
 
-MeshQueue::DeviceMesh::DeviceMesh(const MeshData& mesh)
-    : indexCount(static_cast<int>(mesh.indices.size())), center(mesh.bounds.Center()), radius(0) {
-  std::vector<DeviceVertex> packed;
-  packed.reserve(mesh.vertices.size());
-  for (const Vertex& vertex : mesh.vertices) {
-    packed.push_back(
-        {vertex.position, vertex.normal, gl::ToBytes(vertex.color), {vertex.glow, vertex.team, vertex.sway}});
-    radius = std::max(radius, Distance(vertex.position, center));
-  }
-  layout.Bind();
-  indices.Upload(mesh.indices, GL_STATIC_DRAW);
-  vertices.Upload(packed, GL_STATIC_DRAW);
-  constexpr std::size_t kStride = sizeof(DeviceVertex);
-  gl::Attribute(0, 3, GL_FLOAT, kStride, offsetof(DeviceVertex, position));
-  gl::Attribute(1, 3, GL_FLOAT, kStride, offsetof(DeviceVertex, normal));
-  gl::Attribute(2, 4, GL_UNSIGNED_BYTE, kStride, offsetof(DeviceVertex, color));
-  gl::Attribute(3, 3, GL_FLOAT, kStride, offsetof(DeviceVertex, marks));
+MeshQueue::Entry::Entry(const MeshData& mesh) : packed(mesh), center(mesh.bounds.Center()) {
+  for (const Vertex& vertex : mesh.vertices) radius = std::max(radius, Distance(vertex.position, center));
+  device.Upload(packed, GL_STATIC_DRAW);
+  if (packed.vertices.size() > kMostMergedVertices) packed = {};
 }
 
 void MeshQueue::Begin(const FrameView& view, bool withShadows) {
   view_ = &view;
   withShadows_ = withShadows;
-  for (DeviceMesh* mesh : queued_) {
-    mesh->isQueued = false;
-    for (Batch& batch : mesh->batches) batch.instances.clear();
+  for (Entry* entry : queued_) {
+    entry->isQueued = false;
+    for (auto& pair : entry->batches) {
+      for (Batch& batch : pair) batch.instances.clear();
+    }
   }
   queued_.clear();
-  meshes_.Sweep();
+  entries_.Sweep();
 }
 
 void MeshQueue::Add(const Mesh& mesh, const Mat4& world, const Material& material) {
-  DeviceMesh& device = meshes_.Of(mesh);
+  Entry& entry = entries_.Of(mesh);
   const Vec3 x(world[0]);
   const Vec3 y(world[1]);
   const Vec3 z(world[2]);
   const float scale = std::sqrt(std::max({glm::dot(x, x), glm::dot(y, y), glm::dot(z, z)}));
-  if (scale == 0 || device.indexCount == 0) return;
+  if (scale == 0) return;
 
-  const Vec3 center(world * Vec4(device.center, 1));
-  const float radius = device.radius * scale + kSwayMargin;
+  const Vec3 center(world * Vec4(entry.center, 1));
+  const float radius = entry.radius * scale + kSwayMargin;
   const bool isOpaque = material.blend == Blend::Opaque;
   const bool isSeen = view_->Sees(center, radius);
-  const float shadowLength = std::max(center.y + radius, 0.0f) / std::max(view_->towardSun.y, kLowestSun);
-  const bool shades = withShadows_ && isOpaque && material.castsShadow &&
-                      Distance(center, view_->eye) - radius - shadowLength < view_->daylight.shadowDistance &&
-                      (isSeen || view_->Sees(center, radius, view_->towardSun * -shadowLength));
+  const bool shades =
+      withShadows_ && isOpaque && material.castsShadow && ThrowsShadowIntoSight(center, radius);
   if (!isSeen && !shades) return;
 
   const Mat4 rows = glm::transpose(world);
-  const Instance instance{{rows[0], rows[1], rows[2]},
-                          gl::ToBytes(material.tint),
-                          gl::ToBytes(material.teamColor),
-                          Vec3(material.unlit, material.blend == Blend::Additive, material.sway)};
+  const MeshInstance instance{.rows = {rows[0], rows[1], rows[2]},
+                              .tint = gl::ToBytes(material.tint),
+                              .teamColor = gl::ToBytes(material.teamColor),
+                              .unlit = material.unlit ? 1.0f : 0.0f,
+                              .additive = material.blend == Blend::Additive ? 1.0f : 0.0f,
+                              .sway = material.sway};
   const bool isMirrored = glm::dot(glm::cross(x, y), z) < 0;
   const auto enqueue = [&](Pass pass) {
-    device.batches[BatchIndex(pass, isMirrored)].instances.push_back(instance);
+    entry.batches[static_cast<std::size_t>(pass)][isMirrored].instances.push_back(instance);
   };
   if (isSeen) enqueue(isOpaque ? Pass::Opaque : Pass::Blended);
   if (shades) enqueue(Pass::Shadow);
-  if (!std::exchange(device.isQueued, true)) queued_.push_back(&device);
+  if (!std::exchange(entry.isQueued, true)) queued_.push_back(&entry);
 }
 
 void MeshQueue::End() {
   // Small things stand on large ones, so this order leaves the fewest pixels to be shaded twice.
-  std::ranges::sort(queued_, {}, &DeviceMesh::radius);
-  staging_.clear();
-  for (DeviceMesh* mesh : queued_) {
-    for (Batch& batch : mesh->batches) {
-      batch.first = staging_.size();
-      staging_.insert(staging_.end(), batch.instances.begin(), batch.instances.end());
+  std::ranges::sort(queued_, {}, &Entry::radius);
+  // The first instance is for the merged meshes, which are in place already.
+  staging_.assign(1, MeshInstance{});
+  for (std::size_t pass = 0; pass < kPassCount; ++pass) {
+    MergeSmallBatches(pass);
+    for (Entry* entry : queued_) {
+      for (Batch& batch : entry->batches[pass]) {
+        batch.first = staging_.size();
+        staging_.insert(staging_.end(), batch.instances.begin(), batch.instances.end());
+      }
     }
   }
   instances_.Upload(staging_);
 }
 
 void MeshQueue::Draw(Pass pass) const {
+  const auto index = static_cast<std::size_t>(pass);
   instances_.Bind();
+  merged_[index].Draw(0, 1);
   for (const bool isMirrored : {true, false}) {
     glFrontFace(isMirrored ? GL_CCW : GL_CW);
-    for (const DeviceMesh* mesh : queued_) DrawBatch(*mesh, mesh->batches[BatchIndex(pass, isMirrored)]);
+    for (const Entry* entry : queued_) {
+      const Batch& batch = entry->batches[index][isMirrored];
+      entry->device.Draw(batch.first, batch.instances.size());
+    }
   }
 }
 
-void MeshQueue::DrawBatch(const DeviceMesh& mesh, const Batch& batch) const {
-  if (batch.instances.empty()) return;
-  mesh.layout.Bind();
-  const auto feed = [&](GLuint location, int count, GLenum type, std::size_t offset) {
-    gl::Attribute(location, count, type, sizeof(Instance), batch.first * sizeof(Instance) + offset,
-                  gl::Step::PerInstance);
+bool MeshQueue::ThrowsShadowIntoSight(Vec3 center, float radius) const {
+  const float length = std::max(center.y + radius, 0.0f) / std::max(view_->towardSun.y, kLowestSun);
+  return glm::dot(center - view_->eye, view_->forward) - radius - length < view_->daylight.shadowDistance &&
+         view_->Sees(center, radius, view_->towardSun * -length);
+}
+
+void MeshQueue::MergeSmallBatches(std::size_t pass) {
+  const auto isPlain = [](const MeshInstance& instance) {
+    return instance.unlit == 0 && instance.additive == 0;
   };
-  for (GLuint row = 0; row < 3; ++row)
-    feed(4 + row, 4, GL_FLOAT, offsetof(Instance, rows) + row * sizeof(Vec4));
-  feed(7, 4, GL_UNSIGNED_BYTE, offsetof(Instance, tint));
-  feed(8, 4, GL_UNSIGNED_BYTE, offsetof(Instance, teamColor));
-  feed(9, 3, GL_FLOAT, offsetof(Instance, traits));
-  gl::DrawIndexed(0, mesh.indexCount, static_cast<int>(batch.instances.size()));
+  merging_.Clear();
+  for (Entry* entry : queued_) {
+    std::vector<MeshInstance>& instances = entry->batches[pass][0].instances;
+    const std::size_t vertexCount = instances.size() * entry->packed.vertices.size();
+    if (vertexCount == 0 || vertexCount > kMostMergedVertices || !std::ranges::all_of(instances, isPlain))
+      continue;
+    for (const MeshInstance& instance : instances) merging_.Append(entry->packed, instance);
+    instances.clear();
+  }
+  merged_[pass].Upload(merging_, GL_STREAM_DRAW);
 }
 
 }  // namespace velmarin

@@ -30,7 +30,7 @@ constexpr std::string_view kWaterVertex = R"(
 layout(location = 0) in vec2 cell;
 uniform vec2 middleCell;
 uniform float evenCells, waveSize, shallowsWidth;
-uniform vec4 shallowColor, middleColor, deepColor;
+uniform vec4 shallowColor, deepColor;
 out vec4 water;
 out vec3 surface;
 out vec4 shadowPoint;
@@ -51,16 +51,16 @@ void main() {
 
   float offshore = CoastDistance(ground);
   float depth = min(offshore / shallowsWidth, 1.0);
-  vec3 albedo = mix(shallowColor.rgb, middleColor.rgb, smoothstep(0.0, 0.42, depth));
-  albedo = ToLinear(mix(albedo, deepColor.rgb, smoothstep(0.25, 1.0, depth)));
+  // Water swallows red first, which keeps the colours between the two clear.
+  vec3 swallowed = 1.0 - pow(vec3(1.0 - 0.999 * depth), vec3(4.0, 1.7, 2.5));
+  vec3 albedo = ToLinear(mix(shallowColor.rgb, deepColor.rgb, swallowed));
 
   float choppy = 1.0 - smoothstep(0.55, 1.0, length(cell) / evenCells);
   vec3 world = vec3(ground.x, (height - 1.0) * 0.05 * choppy * min(offshore * 0.2, 1.0), ground.y);
-  float range = distance(world, eye);
-  float haze = HazeAt(range);
+  float haze = HazeAt(RangeOf(world));
   water = vec4(Develop(albedo * LightOnWater(), haze), choppy * (1.0 - haze) * (0.55 + 0.45 * depth));
   surface = vec3(ground.x, height * waveSize, ground.y);
-  shadowPoint = vec4(ShadowPoint(world, vec3(0.0, 1.0, 0.0)), ShadowStrengthAt(range));
+  shadowPoint = ShadowPoint(world, vec3(0.0, 1.0, 0.0));
   gl_Position = viewProjection * vec4(world, 1.0);
 }
 )";
@@ -76,7 +76,7 @@ void main() {
   vec3 normal = cross(dFdy(surface), dFdx(surface));
   float tilt = clamp(dot(normal.xz, vec2(-0.8, -0.6)) / max(abs(normal.y), 1e-9), -2.0, 2.0) * water.a;
   vec3 color = water.rgb + vec3(0.014, 0.02, 0.016) * tilt + vec3(0.07, 0.05, 0.03) * max(tilt - 0.9, 0.0);
-  pixel = vec4(color * (1.0 - vec3(0.3, 0.22, 0.13) * (1.0 - Sunlit(shadowPoint.xyz)) * shadowPoint.w), 1.0);
+  pixel = vec4(color * (1.0 - vec3(0.3, 0.22, 0.13) * ShadowAt(shadowPoint)), 1.0);
 }
 )";
 
@@ -88,7 +88,7 @@ out vec4 place;
 
 void main() {
   vec3 world = vec3(point.x, 0.02, point.y);
-  foam = vec4(Develop(ToLinear(foamColor.rgb) * LightOnWater() * 1.3, 0.0), 1.0 - HazeAt(distance(world, eye)));
+  foam = vec4(Develop(ToLinear(foamColor.rgb) * LightOnWater() * 1.3, 0.0), 1.0 - HazeAt(RangeOf(world)));
   float slow = sin(point.x * 0.31 + 1.0) + sin(point.y * 0.27) + sin((point.x + point.y) * 0.17);
   float quick = sin(point.x * 1.3 + time * 0.7 + slow) * sin(point.y * 1.1 - time * 0.6 + slow);
   place = vec4(point, slow, quick);
@@ -175,9 +175,8 @@ void SeaPass::DeviceCoast::BindFor(const gl::Program& program) const {
   program.Set("coastPlacement", placement);
 }
 
-SeaPass::SeaPass(ShadowFilter filter)
-    : water_("Sea/Water", kWaterVertex, kWaterFragment,
-             FrameUniforms::Prelude(std::min(filter, ShadowFilter::Plain)).append(kShared)),
+SeaPass::SeaPass(bool withShadows)
+    : water_("Sea/Water", kWaterVertex, kWaterFragment, FrameUniforms::Prelude(withShadows).append(kShared)),
       foam_("Sea/Foam", kFoamVertex, kFoamFragment, FrameUniforms::Prelude().append(kShared)) {
   constexpr int kHalf = kEvenCells + kWideningCells;
   std::vector<Vec2> points;
@@ -205,7 +204,6 @@ void SeaPass::DrawWater(const FrameView& view, const Sea& sea) {
   water_.Set("waveSize", sea.waveSize);
   water_.Set("shallowsWidth", std::min(sea.shallowsWidth, CoastMap::kReach));
   water_.Set("shallowColor", sea.shallowColor);
-  water_.Set("middleColor", sea.middleColor);
   water_.Set("deepColor", sea.deepColor);
   glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA);
   lattice_.Draw();

@@ -11,7 +11,7 @@ namespace velmarin {
 
 class SeaPass {
  public:
-  explicit SeaPass(ShadowFilter filter);
+  explicit SeaPass(bool withShadows);
 
   // What lies under the water shows through as much as the alpha that the target holds there. Blending must
   // be on.

@@ -26,8 +26,8 @@ ShadowFrame ShadowMap::FitTo(const FrameView& view) const {
   std::array<Vec3, 8> corners;
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const Vec3 ray = view.cornerRays[i / 2];
-    corners[i] =
-        ray * DistanceToLevel(view.eye, ray, i % 2 == 0 ? 0 : kCeiling, view.daylight.shadowDistance);
+    const float furthest = view.daylight.shadowDistance / Dot(ray, view.forward);
+    corners[i] = ray * DistanceToLevel(view.eye, ray, i % 2 == 0 ? 0 : kCeiling, furthest);
   }
   const Vec3 nearEdge = (corners[1] + corners[3]) / 2.0f;
   const Vec3 farEdge = (corners[4] + corners[6]) / 2.0f;

@@ -23,7 +23,7 @@ flat out float shape;
 void main() {
   uv = cornerUv;
   pattern = cornerPattern - vec4(2.0, 0.0, 3.0, 0.0) * time;
-  color = cornerColor * (1.0 - HazeAt(distance(position, eye)));
+  color = cornerColor * (1.0 - HazeAt(RangeOf(position)));
   shape = cornerShape;
   gl_Position = viewProjection * vec4(position, 1.0);
 }
