@@ -4,6 +4,7 @@
 #include "content/effects/effects.h"
 #include "content/icons.h"
 #include "content/islands/islands.h"
+#include "content/people/figure.h"
 #include "content/scenes/logo.h"
 #include "content/scenes/main_camera.h"
 #include "content/scenes/main_scene.h"
@@ -24,6 +25,7 @@ void RegisterContent() {
   RegisterEffects();
   RegisterIcons();
   RegisterIslands();
+  RegisterPeople();
   RegisterWidgets();
   RegisterPopups();
   RegisterTaskPanel();

@@ -142,7 +142,7 @@ Mesh Barracks() {
        StoneWalls(m, {2.8f, 4, 1.6f}, kStoneLight);
        GabledRoof(m, {2.8f, 1.2f, 2.6f}, kFriend, kPlaster).At(0, 4, 0.5f);
        Door(m, 1.6f, 2, kWood, kStoneDark).At(0, 0, -0.8f);
-       m.Plate({{0, 0}, {0.09f, 0.1f}, {0.09f, 1.5f}, {0, 1.75f}, {-0.09f, 1.5f}, {-0.09f, 0.1f}}, 0.08f, kIvory)
+       m.Plate({{0, 0}, {0.09f, 0.1f}, {0.09f, 1.5f}, {0, 1.75f}, {-0.09f, 1.5f}, {-0.09f, 0.1f}}, 0.08f, kIronDark)
            .Turn(0, 0, 42)
            .At(0.58f, 2.35f, -1.02f)
            .MirrorX();

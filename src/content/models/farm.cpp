@@ -56,7 +56,7 @@ Mesh FarmPlot() {
 
 Mesh CropSprouts() {
   return Model("CropSprouts", [](MeshBuilder& m) {
-    Sow(m, [&] { Leaf(m, 0.26f, 0.26f, 0.22f, kLeafLight).Radial(2); });
+    Sow(m, [&] { Leaf(m, 0.3f, 0.28f, 0.24f, kLeafLight).Radial(3); });
   });
 }
 
@@ -73,11 +73,11 @@ Mesh CropGreen() {
 Mesh CropRipe() {
   return Model("CropRipe", [](MeshBuilder& m) {
     Sow(m, [&] {
-      Leaf(m, 0.55f, 0.36f, 0.16f, kDryGrass).Turn(0, 60, 0).Radial(3);
+      Leaf(m, 0.5f, 0.42f, 0.26f, kWheat).Turn(0, 60, 0).Radial(3);
       m.Group([&] {
          m.Cone(0.04f, 0.85f, kGoldDark, 3);
-         m.Lathe({{0, 0.6f}, {0.11f, 0.76f}, {0, 1.2f}}, kWheat, 4).Gradient(kLamp);
-       }).Turn(12, 0, 0).Radial(3);
+         m.Lathe({{0, 0.52f}, {0.13f, 0.7f}, {0.11f, 0.98f}, {0, 1.14f}}, kGold, 4).Gradient(kLamp).Glow(0.15f);
+       }).Turn(15, 0, 0).Radial(4);
     });
     m.All().Sway(0.4f);
   });
@@ -85,7 +85,7 @@ Mesh CropRipe() {
 
 Mesh CropStubble() {
   return Model("CropStubble", [](MeshBuilder& m) {
-    Sow(m, [&] { m.Cylinder(0.05f, 0.26f, kThatch, 3).Top(kLamp).Turn(14, 0, 0).At(0, 0, 0.06f).Radial(3); });
+    Sow(m, [&] { m.Cylinder(0.075f, 0.3f, kWheat, 3).Top(kLamp).Turn(14, 0, 0).At(0, 0, 0.06f).Radial(3); });
   });
 }
 

@@ -149,8 +149,8 @@ Mesh Warehouse() {
        m.Box({0.36f, 2.7f, 0.36f}, kWoodDark).At(2.72f, 0.7f, 2.32f).MirrorX().MirrorZ();
        m.Box({5.7f, 0.26f, 4.9f}, kWoodDark).At(0, 3.2f, 0);
        GabledRoof(m, {5.7f, 1.9f, 4.7f}, kOrange.Shaded(0.95f), kPlaster).At(0, 3.4f, 0);
-       m.Box({1.3f, 0.8f, 2.2f}, kWoodDark).At(0, 5, 0.3f);
-       GabledRoof(m, {1.3f, 0.45f, 2.2f}, kOrange.Shaded(0.95f), kPlaster).At(0, 5.85f, 0.3f);
+       m.Box({1.3f, 0.86f, 2.2f}, kPlaster).At(0, 5, 0.3f);
+       GabledRoof(m, {1.3f, 0.45f, 2.2f}, kRoofGreen, kPlaster).At(0, 5.85f, 0.3f);
        m.Box({2.5f, 2.2f, 0.2f}, kInk).At(0, 0.7f, -2.35f);
        m.Group([&] {
           m.Box({1.2f, 2.2f, 0.16f}, kRoofGreen);
@@ -198,8 +198,9 @@ Mesh Ruins() {
 Mesh Rubble() {
   return Model("Rubble", [](MeshBuilder& m) {
     m.Dome({1.2f, 0.35f, 1}, kAsh).Jitter(0.08f).Vary();
-    Debris(m, 1.3f, 10);
-    Debris(m, 0.5f, 3).At(0, 0.35f, 0);
+    Debris(m, 0.9f, 2).At(1, 0, 0).Radial(3);
+    Pebbles(m, kStoneLight).At(0, 0, 1.3f).Radial(3);
+    Debris(m, 0.7f, 6).At(0, 0.25f, 0);
   });
 }
 

@@ -14,8 +14,8 @@ MeshPart Crag(MeshBuilder& m, float radius, float height) {
   return m.Lathe({{1, -0.05f}, {0.95f, 0.3f}, {0.72f, 0.62f}, {0.48f, 0.86f}, {0.12f, 1}}, kStoneDark, 7)
       .Jitter({0.1f, 0.05f, 0.1f})
       .Scale({radius, height, radius})
-      .Gradient(kStone)
-      .Paint([](Vec3 middle, Vec3 normal, Color rock) { return normal.y + middle.y * 0.06f > 0.74f ? kSnow : rock; })
+      .Gradient(Lerp(kStone, kRoofBlue, 0.12f))
+      .Paint([](Vec3 middle, Vec3 normal, Color rock) { return normal.y + middle.y * 0.03f > 0.72f ? kSnow : rock; })
       .Vary(0.04f);
 }
 
@@ -26,7 +26,7 @@ MeshPart OreHeap(MeshBuilder& m, Color rock, Color metal) {
     constexpr float kGoldenAngle = 137.5f;
     for (int i = 0; i < kLumps; ++i) {
       const float out = std::sqrt(Ratio(i, kLumps));
-      const bool isMetal = i % 3 != 2;
+      const bool isMetal = i % 4 != 1;
       m.Blob(m.random.Range(0.3f, 0.42f), isMetal ? metal : rock, 0)
           .Jitter(0.06f)
           .Vary(0.12f)
@@ -57,8 +57,8 @@ Mesh MineCave() {
      }).At(2.6f, 3.05f, -4.15f).MirrorX();
     m.Box({2, 0.12f, 0.36f}, kWoodDark).At(0, 0, -3.8f).Repeat(6, {0, 0, -0.72f}).Jitter(0.03f);
     m.Box({0.13f, 0.24f, 4.2f}, kIron).At(0.6f, 0, -5.45f).MirrorX();
-    CrystalCluster(m, kGold).Scale(1.5f).At(-4.7f, 0.2f, -2.9f);
-    CrystalCluster(m, kCrystalBlue).Scale(1.2f).At(5.2f, 0.2f, -2.3f);
+    CrystalCluster(m, kGold).Scale(1.5f).At(-5.3f, 0, -3.1f);
+    CrystalCluster(m, kCrystalBlue).Scale(1.2f).At(5.4f, 0, -2.9f);
     Barrel(m).At(3.2f, 0, -4.6f);
     Crate(m, 1).Turn(0, 20, 0).At(-3.3f, 0, -4.6f);
   });
@@ -110,7 +110,12 @@ Mesh QuarryRock() {
     block({0.12f, 0, -0.65f}, 0);
     block({-0.5f, 0.7f, -0.3f}, 4);
     block({1.35f, 0, -1.1f}, 30);
-    m.Cone(0.08f, 0.5f, kIronDark, 4).Turn(170, 0, 0).At(-0.75f, 1.7f, -0.45f).Repeat(2, {0.45f, 0, 0});
+    m.Box({0.5f, 0.9f, 0.9f}, kMarble.Shaded(0.88f), 0.07f).Turn(0, -15, 0).At(-1.6f, 0, 0.2f);
+    m.Group([&] {
+       m.Beam(kZero, {0, 1.1f, 0}, 0.1f, kWood);
+       m.Tube({kZero, {0.3f, 0.04f, 0}, {0.6f, 0.24f, 0}}, 0.13f, 0, kIronDark, 4).MirrorX();
+     }).Turn(0, 20, -55).At(1.3f, 1.05f, -1.1f);
+    GrassTuft(m, kGrassDark).At(1.9f, 0.05f, -0.3f);
     Pebbles(m, kStoneLight).At(-0.4f, 0.1f, -1.55f);
     Pebbles(m, kStoneLight).At(-1.8f, 0.1f, -0.3f);
   });

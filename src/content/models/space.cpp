@@ -27,7 +27,7 @@ Vec3 Scattered(int index, int count) {
 
 void Crater(MeshBuilder& m, float radius, Color rim, Color floor, float glow) {
   m.Lathe({{radius * 1.35f, -radius * 0.4f}, {radius, radius * 0.25f}, {radius * 0.7f, 0}}, rim, 7).Vary();
-  m.Cylinder(radius * 0.82f, radius * 0.12f, floor, 7).Glow(glow);
+  m.Cylinder(radius * 0.88f, radius * 0.2f, floor, 7).Glow(glow);
 }
 
 void RingedPlanet(MeshBuilder& m) {
@@ -76,11 +76,11 @@ Mesh Meteorite() {
            if (i % 3 == 0) {
              CrystalCluster(m, kCrystalViolet).Scale(1.7f).At(0, -0.3f, 0);
            } else {
-             Crater(m, m.random.Range(0.4f, 0.65f), kAsh, kPink, 0.9f);
+             Crater(m, m.random.Range(0.4f, 0.65f), kAsh, kFire, 1);
            }
          });
        }
-     }).Turn(10, 0, -14).At(0, 1.5f, 0);
+     }).Turn(10, 0, -14).At(0, 1.8f, 0);
     for (int i = 0; i < 7; ++i) Boulder(m, kBasalt).Scale(m.random.Range(0.3f, 0.6f)).At(3.9f, 0.25f, 0).Turn(0, 53.0f * i, 0);
   });
 }

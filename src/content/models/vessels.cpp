@@ -20,7 +20,7 @@ MeshPart Hull(MeshBuilder& m, Color stripe) {
   const auto level = [&](float height, float girth) {
     MeshBuilder::Ring ring;
     for (const Vec2& point : kPlan) {
-      const float sheer = 0.03f * point.y * point.y * Clamp01(height);
+      const float sheer = 0.08f * std::pow(std::max(std::abs(point.y) - 2.2f, 0.0f), 2.0f) * Clamp01(height);
       ring.emplace_back(point.x * girth, height + sheer, point.y * Lerp(0.6f, 1, girth));
     }
     return ring;
@@ -29,6 +29,9 @@ MeshPart Hull(MeshBuilder& m, Color stripe) {
     m.Loft({level(-0.7f, 0.4f), level(0.2f, 0.8f)}, kWoodDark);
     m.Loft({level(0.2f, 0.84f), level(0.65f, 0.94f)}, kWood).Vary();
     m.Loft({level(0.65f, 0.97f), level(kDeckHeight - 0.1f, 1)}, stripe).Top(kWoodLight).Vary(0.03f);
+    for (const float across : {-1.2f, -0.6f, 0.0f, 0.6f, 1.2f}) {
+      m.Box({0.05f, 0.16f, 4.4f}, kWood).At(across, kDeckHeight - 0.1f, 0);
+    }
     MeshBuilder::Ring rail = level(kDeckHeight + 0.3f, 0.98f);
     for (const Vec3& post : rail) m.Beam(post - kUp * 0.45f, post, 0.2f, kWoodDark);
     rail.push_back(rail.front());
@@ -170,7 +173,7 @@ Mesh HoverCraft() {
     m.Lathe({{2.2f, 0.25f}, {1.2f, 0.62f}}, kIvory, kSides).Paint(Stripes(kSides, kSteel));
     m.Torus(1.2f, 0.28f, kGold, kSides).At(0, 0.64f, 0);
     m.Dome({1.12f, 1, 1.12f}, kBlue, 12).Gradient(kCyan).Vary().Glow(0.4f).At(0, 0.62f, 0);
-    m.Blob(0.19f, kLamp, 0).At(1.85f, 0.42f, 0).Radial(8).Glow();
+    m.Blob(0.19f, kOrange, 0).At(1.85f, 0.42f, 0).Radial(8).Glow();
     m.Cylinder(0.04f, 0.6f, kIron, 4).At(0, 1.6f, 0);
     m.Blob(0.15f, kPink, 0).At(0, 2.25f, 0).Glow();
   });

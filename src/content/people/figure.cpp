@@ -48,6 +48,13 @@ Figure& Figure::BuildAngler(Object& owner) {
   return figure;
 }
 
+// A crowd that is made in one frame must not breathe and look around in step.
+void Figure::OnStart() {
+  constexpr Vec3 kPhasePerUnit{0.37f, 0, 0.61f};
+  if (animator->CurrentState() != kIdle || animator->IsInTransition()) return;
+  animator->Play(kIdle, glm::fract(Dot(object.Position(), kPhasePerUnit)));
+}
+
 void Figure::AddLimbs() {
   root = object.AddChild("Root");
   AddPart(*root, "LeftLeg", OnLeft(kHip), models::PersonLeg());

@@ -50,6 +50,9 @@ class Figure : public Component {
   static Figure& BuildAngler(Object& owner);
   static constexpr Vec3 kRodTip{0, 1.9f, 2.9f};
 
+ protected:
+  void OnStart() override;
+
  private:
   void AddLimbs();
   void AddCannon();
