@@ -134,6 +134,11 @@ class Harness {
   // One frame of that; the stick stays held.
   void WalkToward(Vec3 goal);
 
+  // Shortcuts, which a test that claims to play as a player does not take. Entering returns with the loading
+  // panel still up.
+  void Enter(Vec3Int mapIndex);
+  void Place(Vec2 groundPoint);
+
   // The picture.
   void Resize(Vec2Int screenSize);
   void Draw();

@@ -37,6 +37,10 @@ void Stick(Harness& game, double horizontal, double vertical) {
 
 void Walk(Harness& game, double x, double z) { game.WalkTo({x, 0, z}); }
 
+void Enter(Harness& game, int x, int z) { game.Enter({x, 0, z}); }
+
+void Place(Harness& game, double x, double z) { game.Place({x, z}); }
+
 const std::map<std::string_view, Command>& Commands() {
   static const std::map<std::string_view, Command> kCommands{
       {"wait", Takes(&Harness::Wait, &Arguments::Seconds)},
@@ -49,6 +53,8 @@ const std::map<std::string_view, Command>& Commands() {
       {"type", Takes(&Harness::Type, &Arguments::Text)},
       {"click", Takes(&Harness::TapOn, &Arguments::Text)},
       {"walk", Takes(Walk, &Arguments::Number, &Arguments::Number)},
+      {"enter", Takes(Enter, &Arguments::Integer, &Arguments::Integer)},
+      {"place", Takes(Place, &Arguments::Number, &Arguments::Number)},
       {"ui", Takes(ReportWidgets)},
       {"find", Takes(ReportObjects, &Arguments::Word)},
       {"state", Takes(ReportState)},

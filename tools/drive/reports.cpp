@@ -2,13 +2,15 @@
 
 #include <cmath>
 
-#include "actors/robot/creature_controller.h"
+#include "actors/robot/robot.h"
+#include "control/game_control.h"
 #include "core/game_data_manager.h"
 #include "core/game_tools.h"
 #include "drive/arguments.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "support/harness.h"
+#include "ui/ui_manager.h"
 
 namespace velmarin {
 namespace {
@@ -56,14 +58,16 @@ Answer ReportObjects(Harness& game, std::string_view tagOrClass) {
   return {{"objects", std::move(objects)}};
 }
 
-Answer ReportState(Harness& game) {
+Answer ReportState(Harness&) {
   Answer state{{"scene", Scene::Name()},
                {"save", Answer::parse(GameDataManager::StateAsJson())},
                {"paused", GameTools::PauseId},
+               {"blocked", Answer::array()},
                {"robot", nullptr}};
-  for (const CreatureController* walker : game.All<CreatureController>()) {
-    state["robot"] = {{"position", ToJson(walker->object.Position())},
-                      {"forward", ToJson(walker->object.Forward())}};
+  if (UiManager::Instance) state["blocked"] = Ui().stopTouhId;
+  if (GameControl::Instance) {
+    const Object& robot = Game().playerRobot->object;
+    state["robot"] = {{"position", ToJson(robot.Position())}, {"forward", ToJson(robot.Forward())}};
   }
   return state;
 }
