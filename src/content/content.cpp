@@ -12,7 +12,6 @@
 #include "content/tables/tables.h"
 #include "content/ui/nearby.h"
 #include "content/ui/popups.h"
-#include "content/ui/task_hud.h"
 #include "content/ui/video_buttons.h"
 #include "content/ui/widgets.h"
 
@@ -28,7 +27,6 @@ void RegisterContent() {
   RegisterPeople();
   RegisterWidgets();
   RegisterPopups();
-  RegisterTaskPanel();
   RegisterGuideArrow();
   RegisterAdClip();
   RegisterMainScene();

@@ -5,7 +5,6 @@
 #include "content/scenes/main_camera.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/main_canvas.h"
-#include "content/ui/task_hud.h"
 #include "content/ui/video_buttons.h"
 #include "control/game_control.h"
 #include "core/config/resource_group.h"
@@ -56,7 +55,6 @@ void AddWorld(Object& scene, GameControl& control) {
 
 void AddInterface(Object& scene, GameControl& control) {
   UiManager& ui = BuildMainCanvas(scene, control);
-  AddTaskButtons(ui, control);
   AddNetLoadingPanel(ui);
 }
 

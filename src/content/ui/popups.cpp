@@ -54,6 +54,16 @@ void BuildHumanDescription(Object& root) {
   description.humanImage = BuildDescription(description);
 }
 
+void BuildTaskPanel(Object& root) {
+  Object& popup = kit::Modal(root, "任务");
+  kit::Text(popup, "TaskIndex", {}, theme::kNote);
+  kit::Icon(popup, "Emblem", icons::Gift(), 220);
+  kit::Text(popup, "TaskTitle", {}, theme::kHeading);
+  kit::RectOf(kit::Text(popup, "TaskDes")).size.y = 200;
+  kit::TextButton(popup, "CompleteButton", "领取奖励");
+  kit::CloseButton(popup, "CloseButton");
+}
+
 void BuildDeathDialog(Object& root) {
   Object& popup = kit::Modal(root, "机体损毁");
   kit::Badge(popup, "Emblem", glyphs::RobotFace(), palette::kUiRed, 200);
@@ -81,6 +91,7 @@ void RegisterPopups() {
   Assets::RegisterTemplate("TreasureResourcePanel", BuildReward);
   Assets::RegisterTemplate("ResTipsUi", BuildResourceDescription);
   Assets::RegisterTemplate("HumanTipsUi", BuildHumanDescription);
+  Assets::RegisterTemplate("TaskPanel", BuildTaskPanel);
   Assets::RegisterTemplate("DieUi", BuildDeathDialog);
   Assets::RegisterTemplate("RedPoint", BuildRedPoint);
 }

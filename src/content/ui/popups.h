@@ -3,7 +3,7 @@
 
 namespace velmarin {
 
-// The templates "TreasureResourcePanel", "ResTipsUi", "HumanTipsUi", "DieUi" and "RedPoint".
+// The templates "TreasureResourcePanel", "ResTipsUi", "HumanTipsUi", "TaskPanel", "DieUi" and "RedPoint".
 void RegisterPopups();
 
 }  // namespace velmarin
