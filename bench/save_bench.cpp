@@ -1,5 +1,8 @@
 // What saving costs after a year of daily play.
+#include <algorithm>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 #include "bench.h"
 #include "core/game_data_manager.h"
@@ -15,8 +18,16 @@ constexpr int kIslands = 12;
 constexpr int kTreesOnAnIsland = 150;
 constexpr int kRuns = 50;
 
-class UnsyncedDisk final : public Disk {
-  Result<> Sync(const Path& /*fileOrFolder*/) override { return {}; }
+// The syncs are timed, not skipped: without them the file system does the same work during the renames.
+class TimedDisk final : public Disk {
+ public:
+  double syncMilliseconds = 0;
+
+  Result<> Sync(const Path& fileOrFolder) override {
+    Result<> synced;
+    syncMilliseconds += Milliseconds([&] { synced = Disk::Sync(fileOrFolder); });
+    return synced;
+  }
 };
 
 void FillLateGame() {
@@ -42,15 +53,22 @@ const Bench kBench("save", [](Report& report) {
   const std::string state = GameDataManager::StateAsJson();
   if (!GameDataManager::ReplaceState(state)) Log::Fatal("the late-game save cannot be written");
 
-  UnsyncedDisk disk;
-  KeyValueFile file(folder.Path(), "Unsynced", "password", disk);
+  TimedDisk disk;
+  KeyValueFile file(folder.Path(), "Timed", "password", disk);
   const Json keys = Json::parse(state);
   for (const auto& [key, value] : keys.items()) file.Set(key, value);
   const auto store = [&file] {
     if (!file.Store()) Log::Fatal("the late-game save cannot be written");
   };
+  std::vector<double> apartFromSync(kRuns);
+  for (double& time : apartFromSync) {
+    const double total = Milliseconds(store);
+    time = total - std::exchange(disk.syncMilliseconds, 0);
+  }
+  std::ranges::sort(apartFromSync);
+
   report.Note("a save after a year of play", static_cast<double>(state.size()) / 1024, "KiB");
-  report.AtMost("  writing it, apart from the disk's sync", MedianMilliseconds(kRuns, store), 2, "ms");
+  report.AtMost("  writing it, apart from the disk's sync", apartFromSync[kRuns / 2], 2, "ms");
   report.Note("  writing it, with the sync", MedianMilliseconds(kRuns, GameDataManager::SaveCacheToFile),
               "ms");
   report.Note("  its largest save operation, the resources",

@@ -30,7 +30,9 @@ std::string JsonKey(const Key& key) {
 
 template <class T>
 Json ToJson(const T& value) {
-  if constexpr (Record<T>) {
+  if constexpr (std::is_same_v<T, Json> || std::is_same_v<T, std::string>) {
+    return value;
+  } else if constexpr (Record<T>) {
     Json object = Json::object();
     T::Fields(value, [&object](const char* name, const auto& field) { object[name] = ToJson(field); });
     return object;
@@ -40,7 +42,7 @@ Json ToJson(const T& value) {
     members.reserve(value.size());
     for (const auto& [key, item] : value) members.emplace_back(JsonKey(key), ToJson(item));
     return members;
-  } else if constexpr (std::ranges::range<T> && !std::is_same_v<T, std::string>) {
+  } else if constexpr (std::ranges::range<T>) {
     Json array = Json::array();
     for (const auto& item : value) array.push_back(ToJson(item));
     return array;

@@ -40,6 +40,7 @@ TEST_F(TablesTest, EveryKindHasItsOwnPictureAndAName) {
     }
   };
   check(Assets::Load<ResourceImageConfig>("ResourceImageConfig")->configDic, MembersOf(ResourcesType{}));
+  check(Assets::Load<HumanImageConfig>("HumanImageConfig")->configDic, MembersOf(HumanType{}));
 }
 
 TEST_F(TablesTest, TheTablesHoldTheKeysThatTheCodeReliesOn) {
