@@ -11,13 +11,13 @@ struct Daylight {
   // Degrees above the horizon, and the heading of the sun from +z toward +x.
   float sunElevation = 50;
   float sunHeading = 235;
-  Color sunColor = Color::Hex(0xFFEDC4);
-  float sunStrength = 0.84f;
+  Color sunColor = Color::Hex(0xFFF0C2);
+  float sunStrength = 0.82f;
 
   // What reaches the shade: from above, and back from the ground.
-  Color skyLight = Color::Hex(0xB2D0FF);
+  Color skyLight = Color::Hex(0xBCCCFF);
   Color bounceLight = Color::Hex(0xB8AA98);
-  float ambientStrength = 0.7f;
+  float ambientStrength = 0.72f;
 
   // The sky runs from the haze at the horizon up to `zenithColor`.
   Color zenithColor = Color::Hex(0x4A9FEA);

@@ -82,7 +82,7 @@ class Pipeline {
     glDisable(GL_DEPTH_TEST);
     skyPass_.Draw(view);
     glEnable(GL_DEPTH_TEST);
-    meshPass_.DrawOpaque(meshes_, sea ? sea->clearDepth : 1);
+    meshPass_.DrawOpaque(meshes_, sea);
     glEnable(GL_BLEND);
     if (sea) seaPass_.DrawWater(view, *sea);
 

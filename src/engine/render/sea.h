@@ -29,7 +29,7 @@ class Sea : public Listed<Sea> {
   // How far from the coast the water is at its deepest; at most CoastMap::kReach.
   float shallowsWidth = 18;
   // How far out the foam reaches; at most 3.
-  float foamWidth = 1.8f;
+  float foamWidth = 2.2f;
   // The width of one facet of the waves.
   float waveSize = 2;
   // How far below the surface things can still be made out.

@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include "engine/render/sea.h"
+
 namespace velmarin {
 namespace {
+
+// How far the sea foams up the side of whatever stands in it.
+constexpr float kWetLine = 0.14f;
 
 constexpr std::string_view kPlacing = R"(
 // Gusts roll over the land, so that neighbours lean together.
@@ -35,9 +40,9 @@ void main() { gl_Position = worldToShadow * vec4(WorldPosition(), 1.0); }
 )";
 
 constexpr std::string_view kOpaqueVertex = R"(
-uniform float clearDepth;
+uniform float wetLine;
 out vec4 inSun;
-out vec3 inShade;
+out vec4 inShade;
 out vec4 shadowPoint;
 
 void main() {
@@ -46,22 +51,25 @@ void main() {
   float haze = HazeAt(RangeOf(world));
   vec3 albedo = Albedo();
   vec3 ambient = AmbientOn(n);
-  inSun = vec4(Shine(albedo, ambient + SunOn(n), haze), 1.0 + world.y / clearDepth);
-  inShade = Shine(albedo, ambient, haze);
+  inSun = vec4(Shine(albedo, ambient + SunOn(n), haze), world.y);
+  inShade = vec4(Shine(albedo, ambient, haze), wetLine * (1.0 - n.y * n.y) * (1.0 - haze) - 0.005);
   shadowPoint = ShadowPoint(world, n);
   gl_Position = viewProjection * vec4(world, 1.0);
 }
 )";
 
 constexpr std::string_view kOpaqueFragment = R"(
-in vec4 inSun;
-in vec3 inShade;
+uniform float clearDepth;
+in vec4 inSun;    // w: the height above the sea
+in vec4 inShade;  // w: how far foam reaches up this face
 in vec4 shadowPoint;
 out vec4 pixel;
 
 void main() {
-  float showing = clamp(inSun.a, 0.0, 1.0);
-  pixel = vec4(mix(inSun.rgb, inShade, ShadowAt(shadowPoint)), 0.6 * showing * showing);
+  vec3 shown = mix(inSun.rgb, inShade.rgb, ShadowAt(shadowPoint));
+  float foam = clamp((inShade.w - abs(inSun.w)) * 25.0, 0.0, 0.75);
+  float showing = clamp(1.0 + inSun.w / clearDepth, 0.0, 1.0);
+  pixel = vec4(mix(shown, vec3(1.0), foam), 0.6 * showing * showing);
 }
 )";
 
@@ -106,9 +114,10 @@ void MeshPass::DrawShadows(const MeshQueue& queue) const {
   queue.Draw(MeshQueue::Pass::Shadow);
 }
 
-void MeshPass::DrawOpaque(const MeshQueue& queue, float clearDepth) const {
+void MeshPass::DrawOpaque(const MeshQueue& queue, const Sea* sea) const {
   FrameUniforms::UseWithShadows(opaque_);
-  opaque_.Set("clearDepth", clearDepth);
+  opaque_.Set("clearDepth", sea ? sea->clearDepth : 1.0f);
+  opaque_.Set("wetLine", sea ? kWetLine : 0.0f);
   queue.Draw(MeshQueue::Pass::Opaque);
 }
 

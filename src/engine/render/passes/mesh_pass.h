@@ -8,6 +8,8 @@
 
 namespace velmarin {
 
+class Sea;
+
 class MeshPass {
  public:
   explicit MeshPass(bool withShadows);
@@ -16,8 +18,8 @@ class MeshPass {
   bool Supports(Blend blend) const { return (blend == Blend::Opaque ? opaque_ : blended_).IsLinked(); }
 
   void DrawShadows(const MeshQueue& queue) const;
-  // Leaves in each pixel's alpha how much of it would show through the sea, down to `clearDepth`.
-  void DrawOpaque(const MeshQueue& queue, float clearDepth) const;
+  // Leaves in each pixel's alpha how much of it would show through the sea, if there is one.
+  void DrawOpaque(const MeshQueue& queue, const Sea* sea) const;
   // With premultiplied alpha.
   void DrawBlended(const MeshQueue& queue) const;
 

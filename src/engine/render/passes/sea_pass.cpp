@@ -58,7 +58,7 @@ void main() {
   float choppy = 1.0 - smoothstep(0.55, 1.0, length(cell) / evenCells);
   vec3 world = vec3(ground.x, (height - 1.0) * 0.05 * choppy * min(offshore * 0.2, 1.0), ground.y);
   float haze = HazeAt(RangeOf(world));
-  water = vec4(Develop(albedo * LightOnWater(), haze), choppy * (1.0 - haze) * (0.55 + 0.45 * depth));
+  water = vec4(Develop(albedo * LightOnWater(), haze), choppy * (1.0 - haze) * (0.8 + 0.2 * depth));
   surface = vec3(ground.x, height * waveSize, ground.y);
   shadowPoint = ShadowPoint(world, vec3(0.0, 1.0, 0.0));
   gl_Position = viewProjection * vec4(world, 1.0);
@@ -75,7 +75,7 @@ out vec4 pixel;
 void main() {
   vec3 normal = cross(dFdy(surface), dFdx(surface));
   float tilt = clamp(dot(normal.xz, vec2(-0.8, -0.6)) / max(abs(normal.y), 1e-9), -2.0, 2.0) * water.a;
-  vec3 color = water.rgb + vec3(0.014, 0.02, 0.016) * tilt + vec3(0.07, 0.05, 0.03) * max(tilt - 0.9, 0.0);
+  vec3 color = water.rgb + vec3(0.018, 0.024, 0.018) * tilt + vec3(0.07, 0.05, 0.03) * max(tilt - 0.9, 0.0);
   pixel = vec4(color * (1.0 - vec3(0.3, 0.22, 0.13) * ShadowAt(shadowPoint)), 1.0);
 }
 )";
@@ -88,7 +88,7 @@ out vec4 place;
 
 void main() {
   vec3 world = vec3(point.x, 0.02, point.y);
-  foam = vec4(Develop(ToLinear(foamColor.rgb) * LightOnWater() * 1.3, 0.0), 1.0 - HazeAt(RangeOf(world)));
+  foam = vec4(Develop(ToLinear(foamColor.rgb) * LightOnWater() * 1.7, 0.0), 1.0 - HazeAt(RangeOf(world)));
   float slow = sin(point.x * 0.31 + 1.0) + sin(point.y * 0.27) + sin((point.x + point.y) * 0.17);
   float quick = sin(point.x * 1.3 + time * 0.7 + slow) * sin(point.y * 1.1 - time * 0.6 + slow);
   place = vec4(point, slow, quick);
@@ -107,12 +107,12 @@ void main() {
   float offshore = CoastDistance(place.xy) / foamWidth;
   float edge = fwidth(offshore) + 0.004;
   float cycle = fract(time / 5.0265482 + place.z * 0.16);
-  float rimWidth = 0.16 + 0.03 * place.w + 0.1 * abs(cycle * 2.0 - 1.0);
+  float rimWidth = 0.12 + 0.045 * place.w + 0.1 * abs(cycle * 2.0 - 1.0);
   float rim = clamp((rimWidth - offshore) / edge, 0.0, 1.0);
-  float lineWidth = (0.075 + 0.06 * place.w) * min(cycle * 1.8, 1.0) - 0.012;
+  float lineWidth = (0.085 + 0.07 * place.w) * min(cycle * 2.5, 1.0) - 0.015;
   float line = clamp((lineWidth - abs(offshore - 0.92 + 0.85 * cycle + 0.03 * place.w)) / edge, 0.0, 1.0);
   float wash = 0.22 * max(1.0 - offshore, 0.0);
-  pixel = vec4(foam.rgb, 1.0) * (max(max(rim * 0.92, line * (0.35 + 0.5 * cycle)), wash) * foam.a);
+  pixel = vec4(foam.rgb, 1.0) * (max(max(rim * 0.92, line * (0.5 + 0.4 * cycle)), wash) * foam.a);
 }
 )";
 
