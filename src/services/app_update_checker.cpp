@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "services/dreamlo_manager.h"
+#include "ui/ui_manager.h"
 
 namespace velmarin {
 namespace {
@@ -86,17 +87,18 @@ Routine AppUpdateChecker::GetLatestVerson(bool isShowResult) {
     result = "没有新版本";
     Log::Info("{}", result);
   }
-  if (isShowResult) onTips.Raise(GameTools::GetTranslation(result), {}, false);
+  if (isShowResult) Ui().ShowTips(GameTools::GetTranslation(result));
 }
 
 void AppUpdateChecker::OfferUpdate(const NetVersonData& record) {
   const std::string format = GameTools::GetTranslation(OfferFormat(record.importance));
-  const Action onClose = [self = Ref(this), record] {
+  const Action onClose = [record] {
     if (record.importance == kForced) GameTools::GamePause("ForceUpdate");
     GameTools::OpenURL(record.url);
-    if (record.importance == kForced && self) self->OfferUpdate(record);
+    if (record.importance == kForced) OfferUpdate(record);
   };
-  onTips.Raise(fmt::format(fmt::runtime(format), GetVersonString(record.verson)), onClose, true);
+  Ui().ShowTips(fmt::format(fmt::runtime(format), GetVersonString(record.verson)), {}, onClose,
+                /*isPauseGame=*/true);
 }
 
 }  // namespace velmarin

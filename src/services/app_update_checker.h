@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/base/event.h"
 #include "engine/scene/component.h"
 
 namespace velmarin {
@@ -24,9 +23,6 @@ class AppUpdateChecker : public Component {
   bool isAutoCheck = true;
   bool isChecking = false;
 
-  // For the tips popup: its text, what closing it does, and whether it pauses the game.
-  Event<const std::string&, const Action&, bool> onTips;
-
   // Both do nothing while a check is under way. The first speaks up only about a newer version.
   void AutoCheckVerson();
   void CheckVerson();
@@ -37,7 +33,7 @@ class AppUpdateChecker : public Component {
   void OnStart() override;
 
   Routine GetLatestVerson(bool isShowResult);
-  void OfferUpdate(const NetVersonData& record);
+  static void OfferUpdate(const NetVersonData& record);
 };
 
 }  // namespace velmarin

@@ -7,6 +7,7 @@
 #include "core/game_tools.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "ui/ui_manager.h"
 
 namespace velmarin {
 namespace {
@@ -74,7 +75,7 @@ void LeaderBoard::DreamloDataToRankData(std::span<const DreamloManager::DreamloD
   Log::Info("RanksCount: {} | ErrorCount: {}", ranks.size(), flaggedCount);
 }
 
-void LeaderBoard::OnSelfRankDataError() { onTips.Raise(GameTools::GetTranslation("检测到本地数据错误")); }
+void LeaderBoard::OnSelfRankDataError() { Ui().ShowTips(GameTools::GetTranslation("检测到本地数据错误")); }
 
 void LeaderBoard::Upload(std::string_view key, int value) {
   if (value <= 0 || IsBlank(PlayerName())) return;
@@ -85,7 +86,7 @@ void LeaderBoard::Upload(std::string_view key, int value) {
 
 void LeaderBoard::UploadAndFetch(std::string_view key, int value, RanksEvent& onFetched) {
   if (IsBlank(PlayerName())) {
-    onTips.Raise(GameTools::GetTranslation("PlayerName is NUll"));
+    Ui().ShowTips(GameTools::GetTranslation("PlayerName is NUll"));
   } else if (value == 0) {
     Fetch(key, onFetched);
   } else {

@@ -30,8 +30,6 @@ class LeaderBoard : public Component {
   // reports an empty board; in a build without the service it does so inside the call.
   RanksEvent onTreeCutDownRank;
   RanksEvent onTowerRank;
-  // A message for the tips popup.
-  Event<const std::string&> onTips;
 
   static const std::string& PlayerId();
   static const std::string& PlayerName();
@@ -50,9 +48,9 @@ class LeaderBoard : public Component {
   std::string GetLevelPrivateCode(std::string_view key) const;
 
   // Leaves out flagged entries, whose places stay empty, and numbers the players who share this one's name.
-  void DreamloDataToRankData(std::span<const DreamloManager::DreamloData> dreamloDatas,
-                             std::vector<Rank>& ranks, std::optional<Rank>& selfRank);
-  void OnSelfRankDataError();
+  static void DreamloDataToRankData(std::span<const DreamloManager::DreamloData> dreamloDatas,
+                                    std::vector<Rank>& ranks, std::optional<Rank>& selfRank);
+  static void OnSelfRankDataError();
 
  private:
   void OnCreate() override;

@@ -6,6 +6,7 @@
 #include "engine/app/platform.h"
 #include "support/online_fixture.h"
 #include "support/scripted_peer.h"
+#include "support/tips_popups.h"
 
 namespace velmarin {
 namespace {
@@ -15,13 +16,7 @@ using testing::ElementsAre;
 // The fixture's app is version 1.2.3.
 class AppUpdateCheckerTest : public OnlineFixture {
  protected:
-  AppUpdateCheckerTest() {
-    checker.isAutoCheck = false;
-    checker.onTips.Listen([this](const std::string& text, const Action& onClose, bool pauses) {
-      tips.push_back(text + (pauses ? " paused" : ""));
-      closeAction = onClose;
-    });
-  }
+  AppUpdateCheckerTest() { checker.isAutoCheck = false; }
 
   void Publish(int verson, int importance, const std::string& link) {
     checker.appName += "x";
@@ -34,11 +29,9 @@ class AppUpdateCheckerTest : public OnlineFixture {
     checker.CheckVerson();
     Finish();
   }
-  void CloseTips() { std::exchange(closeAction, {})(); }
 
   AppUpdateChecker& checker = Object::Create("Checker").Add<AppUpdateChecker>();
-  std::vector<std::string> tips;
-  Action closeAction;
+  TipsPopups tips;
 };
 
 TEST_F(AppUpdateCheckerTest, TheStartUpCheckOffersANewerVersionAndOpensItsLink) {
@@ -46,8 +39,9 @@ TEST_F(AppUpdateCheckerTest, TheStartUpCheckOffersANewerVersionAndOpensItsLink) 
   checker.isAutoCheck = true;
   Frames(1);
   Finish();
-  ASSERT_THAT(tips, ElementsAre("有新版本(1.2.4) paused"));
-  CloseTips();
+  ASSERT_THAT(tips.Texts(), ElementsAre("有新版本(1.2.4)"));
+  EXPECT_TRUE(GameTools::IsPause());
+  tips.CloseTopmost();
   EXPECT_THAT(Platform::OpenedUrls(), ElementsAre("https://store.example/apps/velmarin"));
   EXPECT_FALSE(GameTools::IsPause());
 }
@@ -65,7 +59,8 @@ TEST_F(AppUpdateCheckerTest, OnlyThePlayersCheckReportsAnythingElse) {
   checkBothWays();
   Set("leaderboard_url", "");
   checkBothWays();
-  EXPECT_THAT(tips, ElementsAre("获取版本数据错误", "没有新版本", "获取版本数据错误"));
+  EXPECT_THAT(tips.Texts(), ElementsAre("获取版本数据错误", "没有新版本", "获取版本数据错误"));
+  EXPECT_FALSE(GameTools::IsPause());
 }
 
 TEST_F(AppUpdateCheckerTest, ASecondCheckIsRefusedWhileOneIsUnderWay) {
@@ -74,7 +69,7 @@ TEST_F(AppUpdateCheckerTest, ASecondCheckIsRefusedWhileOneIsUnderWay) {
   checker.CheckVerson();
   Set("leaderboard_url", "");
   checker.CheckVerson();
-  EXPECT_THAT(tips, testing::IsEmpty());
+  EXPECT_THAT(tips.Texts(), testing::IsEmpty());
 }
 
 TEST_F(AppUpdateCheckerTest, ImportanceChoosesTheTextAndAForcedUpdateKeepsComingBack) {
@@ -82,19 +77,18 @@ TEST_F(AppUpdateCheckerTest, ImportanceChoosesTheTextAndAForcedUpdateKeepsComing
     Publish(1203, importance, "http:--store.example");
     Check();
   }
-  CloseTips();
-  CloseTips();
-  const std::string forced = "有必须更新的版本(12.0.3) paused";
-  EXPECT_THAT(tips, ElementsAre("有紧急更新(12.0.3) paused", "有重大版本更新(12.0.3) paused", forced, forced,
-                                forced));
-  EXPECT_THAT(GameTools::PauseId, ElementsAre("ForceUpdate", "ForceUpdate"));
+  tips.CloseTopmost();
+  tips.CloseTopmost();
+  EXPECT_THAT(tips.Texts(),
+              ElementsAre("有紧急更新(12.0.3)", "有重大版本更新(12.0.3)", "有必须更新的版本(12.0.3)"));
+  EXPECT_EQ(std::ranges::count(GameTools::PauseId, "ForceUpdate"), 2);
   EXPECT_THAT(Platform::OpenedUrls(), ElementsAre("http://store.example", "http://store.example"));
 }
 
 TEST_F(AppUpdateCheckerTest, ALinkThatIsNotAWebAddressIsNotOpened) {
   Publish(200, 0, "file:---etc-httpd");
   Check();
-  CloseTips();
+  tips.CloseTopmost();
   EXPECT_TRUE(Platform::OpenedUrls().empty());
 }
 

@@ -62,6 +62,7 @@ TEST_F(DreamloManagerTest, AnyFaultSpoilsTheWholeReplyAndIsLogged) {
       {good + "b|5x|0|x|2026-03-02T09:00:00", Pipe},
       {good + "b|2147483648|0|x|2026-03-02T09:00:00", Pipe},
       {good + "b|5|0|x|yesterday", Pipe},
+      {good + "b|5|0|x|3/2/2026 9:05:?? PM", Pipe},
       {"<html>", Json},
       {R"({"dreamlo":7})", Json},
       {BoardOf(R"({"name":"a"})"), Json},

@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "support/online_fixture.h"
 #include "support/scripted_peer.h"
+#include "support/tips_popups.h"
 
 namespace velmarin {
 namespace {
@@ -21,7 +22,6 @@ class LeaderBoardTest : public OnlineFixture {
     board.onTreeCutDownRank.Listen(
         [this](const auto& ranks, const auto& self) { Note("trees", ranks, self); });
     board.onTowerRank.Listen([this](const auto& ranks, const auto& self) { Note("tower", ranks, self); });
-    board.onTips.Listen([this](const std::string& text) { reports.push_back(text); });
   }
 
   void Note(std::string text, const std::vector<Rank>& ranks, const std::optional<Rank>& self) {
@@ -35,6 +35,7 @@ class LeaderBoardTest : public OnlineFixture {
 
   LeaderBoard& board = Object::Create("LeaderBoard").Add<LeaderBoard>();
   int& felled = GameDataManager::totalGamePlayData.cutDownTreeCount;
+  TipsPopups tips;
   std::vector<std::string> reports;
 };
 
@@ -77,10 +78,11 @@ TEST_F(LeaderBoardTest, APlayerWithNoScoreOnlyReadsAFullBoard) {
 TEST_F(LeaderBoardTest, AFlaggedOrNamelessPlayerIsTold) {
   server.Add(Board::Trees, {"me", 80, 1, "樵夫"});
   board.GetTreeCutDownRank();
-  ASSERT_TRUE(AwaitReports(2));
+  ASSERT_TRUE(AwaitReports(1));
   GameDataManager::playerData.playerName = " ";
   board.SetAndGetTreeCutDownRank();
-  EXPECT_THAT(reports, ElementsAre("检测到本地数据错误", "trees", "PlayerName is NUll"));
+  EXPECT_THAT(tips.Texts(), ElementsAre("检测到本地数据错误", "PlayerName is NUll"));
+  EXPECT_THAT(reports, ElementsAre("trees"));
 }
 
 TEST_F(LeaderBoardTest, TheReplyForABoardThatWasLeftIsDropped) {

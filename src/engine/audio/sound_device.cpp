@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +16,7 @@ namespace {
 // A clip up to this long is made within a few milliseconds, so its first play waits for it.
 constexpr float kLongestQuickClip = 4;
 constexpr int kOutputChannels = 2;
+constexpr std::chrono::seconds kNoWait{0};
 
 // The limiter is what keeps a crowd of sounds from clipping.
 constexpr std::array<ALCint, 3> kSpeakerAttributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
@@ -27,6 +29,20 @@ constexpr std::array<ALCint, 9> kLoopbackAttributes{ALC_OUTPUT_LIMITER_SOFT,
                                                     ALC_FREQUENCY,
                                                     kSampleRate,
                                                     0};
+
+// Safe on any thread.
+ALuint MakeBuffer(const SoundClip& clip) {
+  const Samples samples = clip.MakeSamples();
+  std::vector<ALshort> pcm(samples.values.size());
+  std::ranges::transform(samples.values, pcm.begin(), [](float value) {
+    return static_cast<ALshort>(std::clamp(value, -1.0f, 1.0f) * std::numeric_limits<ALshort>::max());
+  });
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
+               static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), kSampleRate);
+  return buffer;
+}
 
 }  // namespace
 
@@ -47,38 +63,25 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(Audio::Output output) {
 
 SoundDevice::~SoundDevice() {
   for (const Voice voice : finishing_) Cut(voice);
-  for (const auto& [clip, held] : clips_) alDeleteBuffers(1, &held.buffer);
+  for (const auto& [clip, buffer] : buffers_) {
+    if (buffer.wait_for(kNoWait) != std::future_status::deferred) alDeleteBuffers(1, &buffer.get());
+  }
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context_);
   alcCloseDevice(device_);
 }
 
-SoundDevice::Pcm SoundDevice::MakePcm(const SoundClip& clip) {
-  const Samples samples = clip.MakeSamples();
-  Pcm pcm{samples.channels, std::vector<short>(samples.values.size())};
-  std::ranges::transform(samples.values, pcm.values.begin(), [](float value) {
-    return static_cast<short>(std::clamp(value, -1.0f, 1.0f) * std::numeric_limits<short>::max());
-  });
-  return pcm;
-}
-
 void SoundDevice::Prepare(const SoundClip& clip) {
-  if (clips_.contains(clip)) return;
+  if (buffers_.contains(clip)) return;
   // The loopback output has no hurry, and what it hears must not depend on the speed of a thread.
   const bool inBackground = !isLoopback_ && clip.Length() > kLongestQuickClip;
-  clips_[clip].making = std::async(inBackground ? std::launch::async : std::launch::deferred, MakePcm, clip);
+  buffers_[clip] = std::async(inBackground ? std::launch::async : std::launch::deferred, MakeBuffer, clip);
 }
 
 unsigned SoundDevice::BufferOf(const SoundClip& clip) {
   Prepare(clip);
-  HeldClip& held = clips_.at(clip);
-  if (held.making.valid() && held.making.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
-    const Pcm pcm = held.making.get();
-    alGenBuffers(1, &held.buffer);
-    alBufferData(held.buffer, pcm.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.values.data(),
-                 static_cast<ALsizei>(pcm.values.size() * sizeof(short)), kSampleRate);
-  }
-  return held.buffer;
+  const auto& buffer = buffers_.at(clip);
+  return buffer.wait_for(kNoWait) == std::future_status::timeout ? 0 : buffer.get();
 }
 
 SoundDevice::Voice SoundDevice::Start(const SoundClip& clip, float fromSeconds, const Mix& mix) {

@@ -49,25 +49,16 @@ class SoundDevice {
   Samples Render(double seconds);
 
  private:
-  struct Pcm {
-    int channels = 1;
-    std::vector<short> values;
-  };
-  struct HeldClip {
-    std::future<Pcm> making;
-    unsigned buffer = 0;
-  };
-
   SoundDevice(Audio::Output output, ALCdevice* device, ALCcontext* context)
       : isLoopback_(output == Audio::Output::Loopback), device_(device), context_(context) {}
 
-  static Pcm MakePcm(const SoundClip& clip);
+  // 0 while it is being made in the background.
   unsigned BufferOf(const SoundClip& clip);
 
   bool isLoopback_;
   ALCdevice* device_;
   ALCcontext* context_;
-  std::map<SoundClip, HeldClip> clips_;
+  std::map<SoundClip, std::shared_future<unsigned>> buffers_;
   std::vector<Voice> finishing_;
 };
 

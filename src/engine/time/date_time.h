@@ -30,7 +30,7 @@ std::int64_t Ticks(DateTime time);
 // The form is "2026-03-02T09:00:00", with a fraction only where there is one.
 std::string FormatDateTime(DateTime time);
 std::optional<DateTime> ParseDateTime(std::string_view text);
-// Any other form, given with the flags of strftime.
+// Any other form, given with the flags of strptime.
 std::optional<DateTime> ParseDateTime(std::string_view text, const char* format);
 
 }  // namespace velmarin
