@@ -16,6 +16,8 @@
 #include "services/ads/ads_manager.h"
 #include "services/ads/ads_provider.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/app_update_checker.h"
+#include "services/leader_board.h"
 #include "ui/ui_manager.h"
 
 namespace velmarin {
@@ -25,6 +27,8 @@ void AddServices(Object& services) {
   services.Add<AnalyticsManager>();
   services.Add<AdsProvider>();
   services.Add<AdsManager>();
+  services.Add<LeaderBoard>();
+  services.Add<AppUpdateChecker>();
   AddSoundManager(services);
 }
 
