@@ -8,6 +8,7 @@ namespace {
 using Ring = MeshBuilder::Ring;
 
 constexpr float kFoot = -1.6f;
+constexpr float kFoothillRadius = 2.8f;
 constexpr float kCapThickness = 0.35f;
 
 Vec2 MiddleOf(const Outline& outline) {
@@ -16,10 +17,9 @@ Vec2 MiddleOf(const Outline& outline) {
   return sum / static_cast<float>(outline.size());
 }
 
-// The cliff's outline at a height, pushed out by `bulge`.
-Ring Contour(const CliffPlan& cliff, float height, float bulge) {
+// The cliff's outline at a height, pushed out by `bulge` and then scaled by `width`.
+Ring Contour(const CliffPlan& cliff, float height, float bulge, float width = 1) {
   const Vec2 middle = MiddleOf(cliff.outline);
-  const float width = Lerp(1, cliff.top, InverseLerp(kTerraceHeight, cliff.height, height));
   Ring ring;
   for (const Vec2& point : Expanded(cliff.outline, bulge))
     ring.push_back(OnGround(middle + (point - middle) * width, height));
@@ -58,33 +58,40 @@ void AddTerrace(MeshBuilder& m, const CliffPlan& cliff, const IslandTheme& theme
   AddPillars(m, cliff, theme, turf);
 
   // The inner rings break the level top into facets.
-  const auto inner = [&](float share) {
-    return Contour({cliff.outline, cliff.height, share * cliff.top}, cliff.height, 0);
-  };
-  m.Loft({Contour(cliff, rim, -0.2f), Contour(cliff, cliff.height, -0.3f), inner(0.55f), inner(0)}, turf)
+  m.Loft({Contour(cliff, rim, -0.2f), Contour(cliff, cliff.height, -0.3f), Contour(cliff, cliff.height, 0, 0.55f), Contour(cliff, cliff.height, 0, 0)}, turf)
       .Jitter({0.1f, 0.025f, 0.1f})
       .Vary(0.025f);
 }
 
-void AddPeak(MeshBuilder& m, const CliffPlan& cliff, const IslandTheme& theme) {
-  constexpr int kRings = 5;
-  std::vector<Ring> rings = {Contour(cliff, kFoot, 1)};
-  for (int i = 0; i <= kRings; ++i) {
-    rings.push_back(Contour(cliff, Lerp(kTerraceHeight, cliff.height, 1.0f * i / kRings), i % 2 ? 0.5f : 0));
-  }
-  m.Loft(rings, theme.rock.Shaded(0.7f))
-      .Jitter(0.4f)
-      .Gradient(theme.rock.Shaded(1.2f))
+// A cone of rock that wears the theme's ground on its upper slopes.
+void AddCrag(MeshBuilder& m, const IslandTheme& theme, Vec2 at, float radius, float height) {
+  m.Lathe({{radius * 1.15f, kFoot}, {radius, kTerraceHeight}, {radius * 0.78f, height * 0.4f}, {radius * 0.42f, height * 0.66f}, {0, height}}, theme.rock.Shaded(0.85f), 7)
+      .Jitter(radius * 0.09f)
+      .Gradient(theme.rock.Shaded(1.35f))
       .Paint([&](Vec3 middle, Vec3 normal, Color rock) {
-        return middle.y / cliff.height + 0.5f * normal.y > 0.85f ? theme.groundLight : rock;
+        return middle.y / height + 0.6f * normal.y > 0.88f ? theme.groundLight : rock;
       })
-      .Vary(0.05f);
+      .Vary(0.06f)
+      .Turn(0, m.random.Range(0.0f, 50.0f), 0)
+      .At(OnGround(at));
+}
+
+// One summit, and a ring of foothills that fills the outline.
+void AddPeak(MeshBuilder& m, const CliffPlan& cliff, const IslandTheme& theme) {
+  const Vec2 middle = MiddleOf(cliff.outline);
+  AddCrag(m, theme, middle, -SignedDistance(cliff.outline, middle), cliff.height);
+  const Outline foothills = Expanded(cliff.outline, -kFoothillRadius + kPillarReach);
+  for (std::size_t i = 0; i < foothills.size(); ++i) {
+    const bool isOuter = i % 3 != 0;
+    AddCrag(m, theme, isOuter ? foothills[i] : Lerp(foothills[i], middle, 0.3f), kFoothillRadius * (isOuter ? 1 : 1.7f),
+            cliff.height * m.random.Range(0.28f, 0.42f) * (isOuter ? 1 : 1.7f));
+  }
 }
 
 }  // namespace
 
 MeshPart CliffShape(MeshBuilder& m, const CliffPlan& cliff, const IslandTheme& theme) {
-  return m.Group([&] { (cliff.IsPeak() ? AddPeak : AddTerrace)(m, cliff, theme); });
+  return m.Group([&] { (cliff.isPeak ? AddPeak : AddTerrace)(m, cliff, theme); });
 }
 
 }  // namespace velmarin

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/models/scenery/fences.h"
+
 #include "engine/math/polygon.h"
 #include "engine/math/random.h"
 
@@ -51,13 +51,13 @@ Vec2 AcrossAt(float yaw) {
 }
 
 void AddFence(const SceneryPiece& piece, const Outline& line, std::vector<PlacedScenery>& scenery) {
-  using models::scenery::kFencePieceLength;
+  
   for (std::size_t i = 1; i < line.size(); ++i) {
     const Vec2 run = line[i] - line[i - 1];
-    const float count = std::max(1.0f, std::round(Length(run) / kFencePieceLength));
+    const float count = std::max(1.0f, std::round(Length(run) / piece.footprint.x));
     for (int k = 0; k < count; ++k) {
       scenery.push_back({&piece, OnGround(line[i - 1] + run * ((k + 0.5f) / count), kTerraceHeight),
-                         Normalize(run), Length(run) / count / kFencePieceLength});
+                         Normalize(run), Length(run) / count / piece.footprint.x});
     }
   }
 }

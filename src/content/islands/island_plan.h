@@ -47,15 +47,13 @@ struct CliffPlan {
   Outline outline;
   // Above the sea.
   float height = 4;
-  // The width of its top as a share of its foot: near 0 it is a peak.
-  float top = 1;
-
-  bool IsPeak() const { return top < 0.5f; }
+  // A mountain instead of a level top.
+bool isPeak = false;
 
   static void Fields(auto& self, auto&& field) {
     field("outline", self.outline);
     field("height", self.height);
-    field("top", self.top);
+    field("isPeak", self.isPeak);
   }
 };
 

@@ -12,6 +12,8 @@ constexpr float kIslandRadius = 42;
 constexpr float kCoverMargin = 0.5f;
 constexpr float kDriftRadius = 2.2f;
 constexpr int kMaxTries = 40;
+constexpr int kVergeTries = 4;
+constexpr float kVergeReach = 3;
 constexpr int kShoreRockGroups = 16;
 
 // Finds the height at which cover can grow at a point, if it can.
@@ -30,7 +32,7 @@ class CoverGround {
       if (Contains(cliff.outline, point) && (!highest || cliff.height > highest->height)) highest = &cliff;
     }
     if (highest) {
-      if (highest->IsPeak() || SignedDistance(highest->outline, point) > -2 * kCoverMargin) return {};
+      if (highest->isPeak || SignedDistance(highest->outline, point) > -2 * kCoverMargin) return {};
       return highest->height;
     }
     if (layout_.DistanceToLand(point) > -kCoverMargin) return {};
@@ -62,7 +64,7 @@ void Strew(MeshBuilder& m, const IslandDesign& island, bool tall) {
       const Vec2 middle = m.random.InsideUnitCircle() * kIslandRadius;
       if (!ground.HeightAt(middle)) continue;
       ++drifts;
-      for (int left = m.random.Range(1, tall ? 3 : 5); left > 0; --left) {
+      for (int left = m.random.Range(tall ? 1 : 2, tall ? 3 : 6); left > 0; --left) {
         const Vec2 point = middle + m.random.InsideUnitCircle() * kDriftRadius;
         if (const auto height = ground.HeightAt(point))
           Set(m, cover.shape(m, cover.color), OnGround(point, *height), cover.scale);
@@ -87,6 +89,25 @@ void AddShoreRocks(MeshBuilder& m, const IslandDesign& island) {
   }
 }
 
+// More cover beside paths and yards, which is where the player mostly looks.
+void AddVerges(MeshBuilder& m, const IslandDesign& island) {
+  const CoverGround ground(island);
+  const auto addNear = [&](Vec2 point) {
+    const GroundCover& cover = m.random.Pick(island.theme.cover);
+    if (IsTall(cover) || ground.HeightAt(point) != kTerraceHeight) return;
+    Set(m, cover.shape(m, cover.color), OnGround(point, kTerraceHeight), cover.scale);
+  };
+  for (const Outline& path : island.layout.paths) {
+    for (const Vec2& point : path) {
+      for (int i = 0; i < kVergeTries; ++i) addNear(point + m.random.InsideUnitCircle() * kVergeReach);
+    }
+  }
+  for (const Site& site : island.plan.sites) {
+    if (site.yard == 0) continue;
+    for (const Vec2& point : Disc(site.at, site.yard + 2 * kCoverMargin)) addNear(point + m.random.InsideUnitCircle());
+  }
+}
+
 void AddScree(MeshBuilder& m, const IslandDesign& island, const CliffPlan& cliff) {
   for (const Vec2& point : Expanded(cliff.outline, kPillarReach)) {
     if (m.random.Value() > 0.3f) continue;
@@ -97,7 +118,7 @@ void AddScree(MeshBuilder& m, const IslandDesign& island, const CliffPlan& cliff
 }
 
 void AddWheat(MeshBuilder& m, const Outline& field) {
-  constexpr Vec2 kSpacing{0.62f, 0.95f};
+  constexpr Vec2 kSpacing{0.5f, 0.75f};
   Vec2 low = field.front();
   Vec2 high = low;
   for (const Vec2& corner : field) {
@@ -108,7 +129,7 @@ void AddWheat(MeshBuilder& m, const Outline& field) {
     for (float x = low.x; x < high.x; x += kSpacing.x) {
       const Vec2 point = Vec2(x, z) + m.random.InsideUnitCircle() * 0.14f;
       if (SignedDistance(field, point) > -0.15f) continue;
-      const MeshPart ear = m.Lathe({{0, -0.2f}, {0.22f, 0.75f}, {0, 1.2f}}, palette::kThatch, 4)
+      const MeshPart ear = m.Lathe({{0, -0.2f}, {0.25f, 0.75f}, {0, 1.2f}}, palette::kThatch, 3)
                                .Gradient(Lerp(palette::kYellow, palette::kLamp, m.random.Value()))
                                .Glow(0.3f)
                                .Turn(8, 0, 0)
@@ -140,6 +161,7 @@ Mesh IslandDesign::Scenery() const {
 Mesh IslandDesign::Undergrowth() const {
   return Part("Undergrowth", [](MeshBuilder& m, const IslandDesign& island) {
     Strew(m, island, false);
+AddVerges(m, island);
     for (const Outline& field : island.plan.wheatFields) AddWheat(m, field);
   });
 }

@@ -1,5 +1,9 @@
 #include "content/islands/scenery_catalogue.h"
 
+#include "content/models/camp.h"
+#include "content/models/farm.h"
+#include "content/models/mine.h"
+#include "content/models/village.h"
 #include "content/models/scenery/dwellings.h"
 #include "content/models/scenery/fences.h"
 #include "content/models/scenery/landmarks.h"
@@ -9,30 +13,35 @@
 namespace velmarin {
 namespace {
 
+using namespace models;
 using namespace models::scenery;
 
 constexpr bool kSolid = true;
 
 constexpr SceneryPiece kPieces[] = {
-    {"RedCottage", RedCottage, {5.6f, 4.2f}, kSolid},
-    {"BlueCottage", BlueCottage, {5.6f, 4.2f}, kSolid},
-    {"ThatchedCottage", ThatchedCottage, {5.6f, 4.2f}, kSolid},
+    {"RedCottage", [] { return Cottage(0); }, {5, 4.6f}, kSolid},
+    {"BlueCottage", [] { return Cottage(1); }, {5, 4.6f}, kSolid},
+    {"ThatchedCottage", [] { return Cottage(2); }, {5, 4.6f}, kSolid},
     {"LogCabin", LogCabin, {4.4f, 4.4f}, kSolid},
     {"Teahouse", Teahouse, {4.6f, 4.6f}, kSolid},
     {"BeachHut", BeachHut, {4, 4}, kSolid},
-    {"Tent", Tent, {3.6f, 3.6f}, kSolid},
+    {"Tent", [] { return Tent(); }, {3.8f, 3.8f}, kSolid},
+{"EnemyTent", [] { return Tent(Side::Enemy); }, {3.8f, 3.8f}, kSolid},
+{"Barn", Barn, {9, 6}, kSolid},
     {"Watchtower", Watchtower, {2.8f, 2.8f}, kSolid},
     {"Temple", Temple, {5, 5}, kSolid},
-    {"Windmill", Windmill, {4.6f, 4.6f}, kSolid},
+    {"Windmill", Windmill, {5, 5}, kSolid},
     {"Well", Well, {1.8f, 1.8f}, kSolid},
     {"Lantern", Lantern, {0.6f, 0.6f}},
     {"Gate", Gate, {6, 0.8f}},
-    {"Banner", Banner, {0.8f, 0.8f}},
+    {"Banner", [] { return Banner(); }, {0.8f, 0.8f}},
+{"EnemyBanner", [] { return Banner(Side::Enemy); }, {0.8f, 0.8f}},
+{"MineCart", MineCart, {1.6f, 2}},
     {"Campfire", Campfire, {3.6f, 3.6f}},
     {"Brazier", Brazier, {1, 1}},
     {"Haystack", Haystack, {2, 2}, kSolid},
     {"Scarecrow", Scarecrow, {1, 1}},
-    {"LogPile", LogPile, {2, 2.4f}, kSolid},
+    {"LogPile", LogPile, {2.4f, 2}, kSolid},
     {"Crates", Crates, {2.2f, 1.4f}, kSolid},
     {"StoneBlocks", StoneBlocks, {2.6f, 2}, kSolid},
     {"Crane", Crane, {2, 2}, kSolid},
@@ -46,8 +55,8 @@ constexpr SceneryPiece kPieces[] = {
     {"Crater", Crater, {15, 15}},
     {"GreatCrystal", GreatCrystal, {2.6f, 2.6f}, kSolid},
     {"RockSpire", RockSpire, {2.2f, 2}, kSolid},
-    {"RailFence", RailFence, {2, 0.3f}},
-    {"Palisade", Palisade, {2, 0.7f}, kSolid},
+    {"RailFence", Fence, {kFenceLength, 0.3f}},
+    {"Palisade", Palisade, {kPalisadeLength, 0.7f}, kSolid},
     {"DarkWall", DarkWall, {2, 1.2f}, kSolid},
     {"Hedge", Hedge, {2, 0.9f}},
     {"MineTrack", MineTrack, {2, 1.5f}},

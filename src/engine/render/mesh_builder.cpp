@@ -3,7 +3,9 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <typeindex>
 
+#include "engine/base/log.h"
 #include "engine/math/polygon.h"
 
 namespace velmarin {
@@ -63,8 +65,13 @@ std::int64_t SeedOf(std::string_view name) {
   return seed;
 }
 
-std::map<std::string, Mesh, std::less<>>& Models() {
-  static std::map<std::string, Mesh, std::less<>> models;
+struct NamedModel {
+Mesh mesh;
+std::type_index builder;
+};
+
+auto& Models() {
+static std::map<std::string, NamedModel, std::less<>> models;
   return models;
 }
 
@@ -257,19 +264,23 @@ std::vector<Vec2> StarOutline(int points, float radius, float innerRadius) {
 }
 
 Mesh Model(std::string_view name, std::function<void(MeshBuilder&)> build) {
-  if (const auto known = Models().find(name); known != Models().end()) return known->second;
+  const std::type_index builder = build.target_type();
+if (const auto known = Models().find(name); known != Models().end()) {
+if (known->second.builder != builder) Log::Error("Two models are named {}", name);
+return known->second.mesh;
+}
   Mesh mesh(std::string(name), [seed = SeedOf(name), build = std::move(build)] {
-    MeshBuilder builder(seed);
-    build(builder);
-    return builder.Build();
+    MeshBuilder m(seed);
+build(m);
+return m.Build();
   });
-  Models().emplace(name, mesh);
+  Models().emplace(name, NamedModel{mesh, builder});
   return mesh;
 }
 
 std::vector<Mesh> KnownModels() {
   std::vector<Mesh> models;
-  for (const auto& [name, mesh] : Models()) models.push_back(mesh);
+  for (const auto& [name, model] : Models()) models.push_back(model.mesh);
   return models;
 }
 

@@ -10,7 +10,7 @@ IslandTheme Blossom() {
       .ground = Lerp(kGrass, kShallows, 0.2f),
       .groundLight = Lerp(kGrassLight, kCream, 0.35f),
       .sand = Lerp(kSand, kBlossomLight, 0.5f),
-      .path = Lerp(kMarble, kPath, 0.35f),
+      .path = Lerp(kStoneLight, kPath, 0.45f),
       .cover = {{Petals, kBlossomLight, 90},
                 {Petals, kBlossom, 30},
                 {GrassTuft, kGrass, 50},

@@ -7,18 +7,18 @@ IslandTheme Mine() {
   using namespace models;
   using namespace palette;
   return {
-      .ground = Lerp(kSnow, kIce, 0.55f),
+      .ground = Lerp(kSnow, kIce, 0.3f),
       .groundLight = kSnow,
       .bank = kSlate,
       .sand = kIce,
-      .path = Lerp(kIce, kStoneDark, 0.4f),
-      .rock = kStoneDark,
+      .path = Lerp(kStoneLight, kEarth, 0.3f),
+      .rock = Lerp(kStoneDark, kStone, 0.35f),
       .cover = {{Pebbles, kStoneDark, 22},
                 {GrassTuft, kSandWet, 24},
                 {CrystalCluster, kGlass, 10},
                 {Boulder, kSnow, 18, 0.7f},
                 {Boulder, kStoneDark, 12, 0.65f}},
-      .daylight = {.sunElevation = 42, .sunColor = kIvory, .sunStrength = 0.7f, .hazeColor = kSnow},
+      .daylight = {.sunElevation = 46, .sunColor = kCream, .sunStrength = 0.8f, .hazeColor = kSnow},
       .shallows = kGlass,
       .deepSea = Lerp(kDeepSea, kNavy, 0.5f),
   };

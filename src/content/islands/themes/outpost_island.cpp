@@ -7,11 +7,11 @@ IslandTheme Outpost() {
   using namespace models;
   using namespace palette;
   return {
-      .ground = Lerp(kDryGrass, kEarth, 0.45f),
-      .groundLight = kDryGrass,
+      .ground = Lerp(kMoss, kEarth, 0.35f),
+.groundLight = Lerp(kDryGrass, kMoss, 0.2f),
       .bank = kSoil,
       .sand = kSandWet,
-      .path = Lerp(kEarth, kSoil, 0.2f),
+      .path = Lerp(kEarth, kPath, 0.6f),
       .rock = Lerp(kStone, kBrick, 0.4f),
       .cover = {{Petals, kAutumn, 60, 1.3f},
                 {Petals, kAutumnLight, 50, 1.3f},

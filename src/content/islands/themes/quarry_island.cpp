@@ -7,8 +7,8 @@ IslandTheme Quarry() {
   using namespace models;
   using namespace palette;
   return {
-      .ground = Lerp(kStone, kMoss, 0.3f),
-      .groundLight = Lerp(kStoneLight, kSand, 0.15f),
+      .ground = Lerp(kStone, kGrass, 0.5f),
+.groundLight = Lerp(kStoneLight, kSand, 0.15f),
       .bank = kStoneDark,
       .sand = Lerp(kStoneLight, kSand, 0.4f),
       .path = Lerp(kSandWet, kStoneLight, 0.2f),

@@ -1,7 +1,7 @@
 // 麦田岛: golden fields under a windmill, on a warm afternoon.
 #include "actors/props/rotate.h"
 #include "content/islands/island_builder.h"
-#include "content/models/scenery/dwellings.h"
+#include "content/models/village.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace velmarin::themes {
@@ -10,8 +10,8 @@ namespace {
 constexpr float kSailDegreesPerSecond = 24;
 
 void AddSails(IslandBuilder& island) {
-  Object& sails = island.root.At("Terrain/Windmill").AddChild("Sails", models::scenery::kWindmillHub);
-  sails.Add<MeshRenderer>(models::scenery::WindmillSails());
+  Object& sails = island.root.At("Terrain/Windmill").AddChild("Sails", models::kWindmillHub);
+  sails.Add<MeshRenderer>(models::WindmillSails());
   sails.Add<Rotate>().rotateSpeed = kSailDegreesPerSecond;
 }
 
@@ -25,7 +25,7 @@ IslandTheme Wheat() {
   return {
       .ground = Lerp(kDryGrass, kGrassLight, 0.45f),
       .groundLight = Lerp(kDryGrass, kWheat, 0.6f),
-      .path = Lerp(kEarth, kPath, 0.6f),
+      .path = kSand,
       .rock = kSandWet,
       .cover = {{GrassTuft, kWheat, 90},
                 {Flowers, kRed, 22},

@@ -7,27 +7,7 @@ namespace velmarin::models::scenery {
 
 using namespace palette;
 
-Mesh RailFence() {
-  return Model("RailFence", [](MeshBuilder& m) {
-    m.Box({0.22f, 1, 0.22f}, kWood, 0.04f).At(0.92f, 0, 0).MirrorX();
-    m.Box({2, 0.16f, 0.1f}, kWoodLight).At(0, 0.3f, 0).Repeat(2, kUp * 0.38f).Jitter({0, 0.03f, 0});
-  });
-}
 
-Mesh Palisade() {
-  return Model("Palisade", [](MeshBuilder& m) {
-    for (int i = 0; i < 4; ++i) {
-      const float height = m.random.Range(1.8f, 2.3f);
-      m.Lathe({{0.3f, 0}, {0.28f, height}, {0, height + 0.55f}}, kBark, 5)
-          .Top(kWoodLight, 0.2f)
-          .Vary(0.1f)
-          .Turn(m.random.Range(-3.0f, 3.0f), 0, 0)
-          .At(0.5f * i - 0.75f, 0, 0);
-    }
-    m.Box({2, 0.18f, 0.66f}, kWoodDark).At(0, 1.2f, 0);
-    m.All().ShadeBase(1.2f);
-  });
-}
 
 Mesh DarkWall() {
   return Model("DarkWall", [](MeshBuilder& m) {

@@ -8,21 +8,6 @@ namespace velmarin::models::scenery {
 
 using namespace palette;
 
-Mesh Jetty() {
-  return Model("Jetty", [](MeshBuilder& m) {
-    for (int i = 0; i < 14; ++i) {
-      m.Box({2.6f, 0.16f, 0.58f}, Lerp(kWood, kWoodLight, m.random.Value()), 0.02f)
-          .Turn(0, m.random.Range(-2.5f, 2.5f), 0)
-          .At(m.random.Range(-0.08f, 0.08f), -0.12f, 0.3f + 0.645f * i);
-    }
-    m.Box({0.2f, 0.24f, 9}, kWoodDark).At(0.9f, -0.36f, 4.5f).MirrorX();
-    m.Cylinder(0.19f, 2.9f, kBark, 6)
-        .Top(kWoodLight)
-        .At(1.3f, -2.4f, 2.7f)
-        .MirrorX()
-        .Repeat(3, kForward * 3.0f);
-  });
-}
 
 Mesh Rowboat() {
   return Model("Rowboat", [](MeshBuilder& m) {

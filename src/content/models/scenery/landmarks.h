@@ -5,8 +5,7 @@
 
 namespace velmarin::models::scenery {
 
-// Its deck is level with the origin, and runs 9 units toward +z.
-Mesh Jetty();
+
 Mesh Rowboat();
 Mesh Crater();
 Mesh GreatCrystal();

@@ -1,6 +1,6 @@
 #include "content/models/scenery/props.h"
 
-#include "content/models/nature.h"
+#include "content/models/building_kit.h"
 #include "content/palette.h"
 #include "engine/render/mesh_builder.h"
 
@@ -9,28 +9,7 @@ namespace {
 
 using namespace palette;
 
-MeshPart Flames(MeshBuilder& m) {
-  return m
-      .Group([&] {
-        m.Lathe({{0.2f, 0}, {0.36f, 0.3f}, {0, 1.1f}}, kFire, 5);
-        m.Cone(0.2f, 0.65f, kRed, 4).Turn(18, 0, 0).At(0, 0, 0.22f).Radial(3);
-      })
-      .Jitter(0.04f)
-      .Gradient(kYellow)
-      .Glow()
-      .Sway(0.8f);
-}
 
-MeshPart Crate(MeshBuilder& m) {
-  return m.Group([&] {
-    m.Box({1, 1.04f, 1}, kWoodLight);
-    m.Group([&] {
-       m.Box({0.16f, 1.08f, 0.16f}, kWood).At(0.48f, 0, 0.48f);
-       m.Box({0.9f, 0.15f, 0.14f}, kWood).At(0, 0, 0.48f).Repeat(2, kUp * 0.92f);
-       m.Beam({-0.42f, 0.12f, 0.47f}, {0.42f, 0.95f, 0.47f}, 0.12f, kWood);
-     }).Radial(4);
-  });
-}
 
 MeshPart CutBlock(MeshBuilder& m) {
   return m.Box({1.3f, 0.8f, 0.9f}, kStoneLight, 0.08f).Jitter(0.03f).Vary(0.07f);
@@ -44,28 +23,7 @@ void ColumnShaft(MeshBuilder& m, float height) {
 
 }  // namespace
 
-Mesh Well() {
-  return Model("Well", [](MeshBuilder& m) {
-    m.Lathe({{1, 0}, {0.95f, 0.8f}, {0.68f, 0.8f}, {0.68f, 0.5f}}, kStone, 9).Jitter(0.03f).Vary(0.1f);
-    m.Cylinder(0.7f, 0.6f, kBlue, 9);
-    m.Box({0.16f, 2.1f, 0.16f}, kWoodDark).At(0.85f, 0, 0).MirrorX();
-    m.Beam({-1, 1.5f, 0}, {1.1f, 1.5f, 0}, 0.16f, kWood, 6);
-    m.Frustum(0.16f, 0.21f, 0.3f, kWoodLight, 6).At(0, 1.05f, 0);
-    m.Roof({1.5f, 0.65f, 2.3f}, kRoofRed).Turn(0, 90, 0).At(0, 2, 0);
-    m.All().ShadeBase(0.6f);
-  });
-}
 
-Mesh Lantern() {
-  return Model("Lantern", [](MeshBuilder& m) {
-    m.Frustum(0.34f, 0.24f, 0.35f, kStoneLight, 4);
-    m.Box({0.16f, 2.9f, 0.16f}, kWoodDark);
-    m.Beam({-0.2f, 2.7f, 0}, {0.85f, 2.7f, 0}, 0.12f, kWoodDark);
-    m.Blob({0.38f, 0.36f, 0.38f}, kRed).Gradient(kOrange).Glow(0.7f).At(0.65f, 2.15f, 0);
-    m.Cylinder(0.15f, 0.8f, kGold, 5).At(0.65f, 1.76f, 0);
-    m.Cone(0.07f, 1.25f, kYellow, 3).At(0.65f, 1.45f, 0);
-  });
-}
 
 Mesh Gate() {
   return Model("Gate", [](MeshBuilder& m) {
@@ -78,34 +36,16 @@ Mesh Gate() {
   });
 }
 
-Mesh Banner() {
-  return Model("Banner", [](MeshBuilder& m) {
-    m.Frustum(0.4f, 0.25f, 0.35f, kStone, 5);
-    m.Cylinder(0.09f, 4.2f, kWoodDark, 5);
-    m.Cone(0.17f, 0.5f, kGold, 4).At(0, 4.2f, 0);
-    m.Beam({-0.75f, 3.9f, -0.1f}, {0.75f, 3.9f, -0.1f}, 0.12f, kGold);
-    m.Plate({{-0.6f, 3.9f}, {0.6f, 3.9f}, {0.6f, 1.7f}, {0, 2.15f}, {-0.6f, 1.7f}}, 0.06f, kNavy)
-        .Gradient(kFriend)
-        .At(0, 0, -0.14f);
-    m.Plate(StarOutline(4, 0.42f, 0.16f), 0.1f, kYellow).At(0, 3.1f, -0.14f);
-  });
-}
 
-Mesh Campfire() {
-  return Model("Campfire", [](MeshBuilder& m) {
-    m.Cylinder(0.8f, 0.06f, kInk);
-    m.Blob(0.28f, kStone, 0).At(0, 0.12f, 0.9f).Radial(9).Jitter(0.05f).Vary(0.1f);
-    m.Beam({0, 0.1f, 0.6f}, {0, 0.5f, 0}, 0.18f, kBarkDark).Radial(5);
-    Flames(m).At(0, 0.25f, 0);
-    SawnLog(m, 0.26f, 1.6f).Centered().Turn(0, 0, 90).At(0, 0.24f, 2).Radial(3);
-  });
-}
 
 Mesh Brazier() {
   return Model("Brazier", [](MeshBuilder& m) {
     m.Lathe({{0.55f, 0}, {0.3f, 0.4f}, {0.24f, 1.3f}, {0.65f, 1.7f}, {0.68f, 1.9f}}, kIronDark, 6).Vary();
     m.Cylinder(0.52f, 0.04f, kFire, 6).Glow().At(0, 1.9f, 0);
-    Flames(m).At(0, 1.9f, 0);
+    m.Group([&] {
+  m.Lathe({{0.2f, 0}, {0.36f, 0.3f}, {0, 1.1f}}, kFire, 5);
+  m.Cone(0.2f, 0.65f, kRed, 4).Turn(18, 0, 0).At(0, 0, 0.22f).Radial(3);
+}).Jitter(0.04f).Gradient(kYellow).Glow().Sway(0.8f).At(0, 1.9f, 0);
   });
 }
 
@@ -119,40 +59,19 @@ Mesh Haystack() {
   });
 }
 
-Mesh Scarecrow() {
-  return Model("Scarecrow", [](MeshBuilder& m) {
-    m.Cylinder(0.07f, 2, kWoodDark, 4);
-    m.Box({0.75f, 0.9f, 0.36f}, kBlue, 0.08f).Taper(0.75f).At(0, 1.05f, 0);
-    m.Beam({0, 1.8f, 0}, {0.8f, 1.75f, 0}, 0.26f, kRed).MirrorX();
-    m.Cone(0.16f, 0.4f, kYellow, 4).Turn(0, 0, 90).At(1.08f, 1.74f, 0).MirrorX();
-    m.Blob(0.32f, kCanvas).At(0, 2.2f, 0);
-    m.Blob(0.05f, kInk, 0).At(0.11f, 2.22f, -0.28f).MirrorX();
-    m.Lathe({{0.62f, 2.36f}, {0.28f, 2.48f}, {0, 2.95f}}, kThatch, 7);
-    m.All().Turn(0, 0, 5);
-  });
-}
+
+
 
 Mesh LogPile() {
-  return Model("LogPile", [](MeshBuilder& m) {
-    for (int row = 0; row < 3; ++row) {
-      for (int i = 0; i < 3 - row; ++i) {
-        SawnLog(m, 0.36f, 2.4f)
-            .Centered()
-            .Turn(90, 0, 0)
-            .At(0.68f * (i - 1 + row / 2.0f), 0.34f + 0.58f * row, m.random.Range(-0.2f, 0.2f));
-      }
-    }
-  });
+  return Model("LogPile", [](MeshBuilder& m) { kit::TimberStack(m, 3, 0.36f, 2.4f); });
 }
 
 Mesh Crates() {
   return Model("Crates", [](MeshBuilder& m) {
-    Crate(m).Turn(0, 12, 0).At(-0.5f, 0, 0.2f);
-    Crate(m).Scale(0.7f).Turn(0, -20, 0).At(-0.45f, 1.06f, 0.2f);
-    m.Group([&] {
-       m.Lathe({{0.38f, 0}, {0.5f, 0.4f}, {0.5f, 0.7f}, {0.38f, 1.1f}}, kWood).Vary(0.1f).Top(kWoodLight);
-       m.Cylinder(0.49f, 0.09f, kIronDark).At(0, 0.22f, 0).Repeat(2, kUp * 0.58f);
-     }).At(0.7f, 0, -0.3f);
+    kit::Crate(m, 1.05f).Turn(0, 12, 0).At(-0.5f, 0, 0.2f);
+    kit::Crate(m, 0.7f).Turn(0, -20, 0).At(-0.45f, 1.05f, 0.2f);
+    kit::Barrel(m).At(0.7f, 0, 0.1f);
+    kit::Sack(m).Scale(0.8f).At(0.2f, 0, -0.7f);
     m.All().ShadeBase(0.6f);
   });
 }

@@ -5,14 +5,9 @@
 
 namespace velmarin::models::scenery {
 
-Mesh Well();
-Mesh Lantern();
 Mesh Gate();
-Mesh Banner();
-Mesh Campfire();
 Mesh Brazier();
 Mesh Haystack();
-Mesh Scarecrow();
 Mesh LogPile();
 Mesh Crates();
 Mesh StoneBlocks();
