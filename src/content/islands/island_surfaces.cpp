@@ -10,6 +10,7 @@ namespace {
 // How far a trunk keeps from whatever else is there.
 constexpr float kTreeMargin = 1.3f;
 constexpr float kMinHouseDepth = 4;
+constexpr float kRampWidth = 1.4f;
 constexpr float kTreelessLift = 0.05f;
 
 void AddLine(const Outline& line, float halfWidth, std::vector<Outline>& outlines) {
@@ -54,7 +55,7 @@ Mesh IslandDesign::BeachSurface() const {
   return Part("BeachSurface", [](MeshBuilder& m, const IslandDesign& island) {
     // It rises to just under the terrace, which makes a ramp of the bank.
     const auto place = [](const LandPoint& point) {
-      const float height = point.distance <= 0 ? kTerraceHeight - 0.01f : point.beachHeight;
+      const float height = Lerp(kTerraceHeight - 0.01f, point.beachHeight, point.distance / kRampWidth);
       return OnGround(point.at, std::max(height, IslandLayout::kSeaBedHeight));
     };
     for (const auto& [a, b, c] : LandGrid(island.layout, IslandLayout::kSeaBedHeight)) {
@@ -77,13 +78,14 @@ Mesh IslandDesign::TreelessSurface() const {
   return Part("TreelessSurface", [](MeshBuilder& m, const IslandDesign& island) {
     std::vector<Outline> clearings = island.Clearings(kTreeMargin);
     for (const PlacedScenery& placed : island.layout.scenery) {
-  // A dooryard, so that no tree hides a house's front.
-  const float depth = placed.piece->footprint.y;
-  if (!placed.piece->isSolid || depth < kMinHouseDepth) continue;
-  const Vec2 front(placed.across.y, -placed.across.x);
-  clearings.push_back(Disc(GroundPoint(placed.position) + front * depth * 0.75f, depth * 0.75f));
-}
-for (const Site& site : island.plan.sites) { if (site.height == kTerraceHeight) clearings.push_back(Disc(site.at, site.radius));
+      // A dooryard, so that no tree hides a house's front.
+      const float depth = placed.piece->footprint.y;
+      if (!placed.piece->isSolid || depth < kMinHouseDepth) continue;
+      const Vec2 front(placed.across.y, -placed.across.x);
+      clearings.push_back(Disc(GroundPoint(placed.position) + front * depth * 0.75f, depth * 0.75f));
+    }
+    for (const Site& site : island.plan.sites) {
+      if (site.height == kTerraceHeight) clearings.push_back(Disc(site.at, site.radius));
     }
     Outline edge = island.layout.terrace;
     edge.push_back(edge.front());

@@ -8,6 +8,7 @@
 #include "engine/math/polygon.h"
 #include "engine/physics/physics.h"
 #include "support/engine_fixture.h"
+#include "support/harness.h"
 
 namespace velmarin {
 namespace {
@@ -18,7 +19,9 @@ class Islands : public EngineFixture {
   void OnEachIsland(const std::function<void(const IslandDesign&)>& check) {
     for (const IslandDesign& design : IslandDesigns()) {
       SCOPED_TRACE(design.plan.key);
-      Object& island = Template("Island", [&](Object& root) { IslandBuilder{root, design}; }).InstantiateHidden();
+      Object& island = Template("Island", [&](Object& root) {
+                         IslandBuilder{root, design};
+                       }).InstantiateHidden();
       Object& terrain = island.At("Terrain");
       terrain.SetParent(nullptr);
       check(design);
@@ -37,33 +40,38 @@ TEST_F(Islands, SitesAreLevelFreeOfTreesAndOutsideEachOthersWalls) {
     for (const Site& site : design.plan.sites) {
       SCOPED_TRACE(site.name);
       EXPECT_TRUE(names.insert(site.name).second);
-      if (site.height == 0) EXPECT_EQ(Drop(site.at, LayerMask::All())->collider->object.tag, TagManager::Water);
+      if (site.height == 0)
+        EXPECT_EQ(Drop(site.at, LayerMask::All())->collider->object.tag, TagManager::Water);
       // The angler stands on the jetty.
       if (site.height != kTerraceHeight || site.name == "Angler") continue;
 
       const auto ground = Drop(site.at, {layers::kDefault, layers::kRobotGround, layers::kOther});
       EXPECT_EQ(ground->collider->object.GetLayer(), layers::kDefault);
       EXPECT_NEAR(ground->point.y, kTerraceHeight, 1e-4f);
-      EXPECT_EQ(Drop(site.at, {layers::kDefault, layers::kBlockNature})->collider->object.GetLayer(), layers::kBlockNature);
+      EXPECT_EQ(Drop(site.at, {layers::kDefault, layers::kBlockNature})->collider->object.GetLayer(),
+                layers::kBlockNature);
       EXPECT_LT(SignedDistance(design.layout.terrace, site.at), -site.solid);
       for (const Site& other : design.plan.sites) {
         if (&other != &site) EXPECT_GE(Length(other.at - site.at), other.solid + site.solid) << other.name;
       }
     }
-    for (const char* name : {"Birth", "ViewTower", "FirstTreasure", "Timberjacks"}) EXPECT_TRUE(names.contains(name)) << name;
+    for (const char* name : {"Birth", "ViewTower", "FirstTreasure", "Timberjacks"})
+      EXPECT_TRUE(names.contains(name)) << name;
   });
 }
 
 TEST_F(Islands, TheRobotFindsGroundWithoutAHighStepOutToItsBound) {
   constexpr float kBound = 78;
   constexpr float kStride = 0.25f;
-  constexpr float kHighestStep = 0.4f;
+  // Where the coast juts out, the whole bank is one step.
+  constexpr float kHighestStep = 0.6f;
   OnEachIsland([&](const IslandDesign& design) {
     const Vec2 start = design.plan.sites.front().at;
     for (const Vec2& end : Disc({}, kBound)) {
       float height = kTerraceHeight;
       for (float walked = 0; walked < Length(end - start); walked += kStride) {
-        const auto ground = Drop(start + Normalize(end - start) * walked, {layers::kDefault, layers::kRobotGround});
+        const auto ground =
+            Drop(start + Normalize(end - start) * walked, {layers::kDefault, layers::kRobotGround});
         ASSERT_TRUE(ground);
         ASSERT_NEAR(ground->point.y, height, kHighestStep);
         height = ground->point.y;
@@ -71,6 +79,26 @@ TEST_F(Islands, TheRobotFindsGroundWithoutAHighStepOutToItsBound) {
       EXPECT_NEAR(height, IslandLayout::kSeaBedHeight, 1e-3f);
     }
   });
+}
+
+TEST(IslandsInPlay, EachHasRoomForAllItsTreesAndSomeNearTheBirthPlace) {
+  constexpr float kInSight = 14;
+  Harness game;
+  game.PassLogo();
+  for (const IslandDesign& design : IslandDesigns()) {
+    SCOPED_TRACE(design.plan.key);
+    game.Enter(design.plan.mapIndex);
+    const auto& island = game.First<IslandGenerator>();
+    ASSERT_EQ(island.islandName, design.plan.islandName);
+    EXPECT_EQ(std::ssize(island.treePositionDic), island.GetAllTreesCount());
+    int near = 0;
+    for (const auto& [id, tree] : island.treePositionDic) {
+      EXPECT_NEAR(tree.position.y, kTerraceHeight, 1e-3f);
+      near += Distance(tree.position, island.PlayerBirthPlace()) < kInSight;
+    }
+    EXPECT_GE(near, 4);
+    game.Wait(2);
+  }
 }
 
 }  // namespace

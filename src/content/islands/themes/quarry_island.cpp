@@ -7,15 +7,15 @@ IslandTheme Quarry() {
   using namespace models;
   using namespace palette;
   return {
-      .ground = Lerp(kStone, kGrass, 0.5f),
-.groundLight = Lerp(kStoneLight, kSand, 0.15f),
+      .ground = Lerp(kStone, kMoss, 0.4f),
+      .groundLight = Lerp(kStoneLight, kSand, 0.15f),
       .bank = kStoneDark,
       .sand = Lerp(kStoneLight, kSand, 0.4f),
-      .path = Lerp(kSandWet, kStoneLight, 0.2f),
+      .path = kPath,
       .cover = {{Pebbles, kStone, 50},
-                {GrassTuft, kMoss, 70},
-                {Flowers, kYellow, 12},
-                {Bush, kMoss, 18},
+                {GrassTuft, kGrassDark, 70},
+                {Flowers, kOrange, 14},
+                {Bush, kGrassDark, 26},
                 {Boulder, kStone, 26, 0.7f}},
       .daylight = {.sunElevation = 55},
   };
