@@ -65,8 +65,12 @@ double Milliseconds(const Action& work) {
 double MedianMilliseconds(int runs, const Action& work) {
   std::vector<double> times(std::max(runs, 1));
   for (double& time : times) time = Milliseconds(work);
-  std::ranges::sort(times);
-  return times[times.size() / 2];
+  return Percentile(std::move(times), 50);
+}
+
+double Percentile(std::vector<double> figures, int percent) {
+  std::ranges::sort(figures);
+  return figures.at(std::min(figures.size() * percent / 100, figures.size() - 1));
 }
 
 }  // namespace velmarin

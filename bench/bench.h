@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/app/app.h"
 #include "support/manual_environment.h"
@@ -51,6 +52,7 @@ struct BareEngine {
 
 double Milliseconds(const Action& work);
 double MedianMilliseconds(int runs, const Action& work);
+double Percentile(std::vector<double> figures, int percent);
 
 // How often `work` calls operator new on this thread.
 std::size_t AllocationsIn(const Action& work);

@@ -9,6 +9,11 @@
 #include "engine/ui/joystick.h"
 
 namespace velmarin {
+namespace {
+
+constexpr double kWheneverDue = std::numeric_limits<double>::infinity();
+
+}  // namespace
 
 void Robot::Init() {
   isAlive = GameDataManager::playerData.health > 0;
@@ -35,10 +40,13 @@ void Robot::OnEnable() {
   healEffect->Hide();
 }
 
-void Robot::OnStart() { Game().playerRobot = this; }
+void Robot::OnStart() {
+  Game().playerRobot = this;
+  Game().beforeLastSave.Listen(*this, [this] { RemoveTrunks(kWheneverDue); });
+}
 
 // Nothing may wait for the robot to come back: by then the island, and the trunks with it, may be gone.
-void Robot::OnDisable() { RemoveTrunks(std::numeric_limits<double>::infinity()); }
+void Robot::OnDisable() { RemoveTrunks(kWheneverDue); }
 
 void Robot::OnFrame() {
   creatureController->isAlive = isAlive;

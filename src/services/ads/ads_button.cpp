@@ -21,10 +21,6 @@ constexpr float kBlockedSeconds = 1.25f;
 
 }  // namespace
 
-void AdsButton::OnCreate() {
-  if (adsFreeButton) adsFreeButton->onClick.Listen(*this, [this] { AddAdsFreeCount(); });
-}
-
 void AdsButton::OnStart() {
   button->onClick.Listen(*this, [self = Ref(this)] {
     AdsManager::Instance->PlayAd([self] {
@@ -41,6 +37,8 @@ Routine AdsButton::CheckReady() {
   co_await NextFrame();
   CheckAdsLimit();
   if (HasFreeUse()) {
+    adsFreeButton->onClick.Remove(*this);
+    adsFreeButton->onClick.Listen(*this, [this] { AddAdsFreeCount(); });
     adsFreeButton->object.Show();
     object.Hide();
     co_return;

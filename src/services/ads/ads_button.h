@@ -39,7 +39,6 @@ class AdsButton final : public Component {
   void SetActive(bool active);
 
  private:
-  void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
   Routine CheckReady();

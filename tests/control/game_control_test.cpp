@@ -1,0 +1,123 @@
+#include "control/game_control.h"
+
+#include <limits>
+
+#include <gmock/gmock.h>
+
+#include "actors/interaction.h"
+#include "core/game_data_manager.h"
+#include "core/game_tools.h"
+#include "support/scenario.h"
+#include "ui/ui_manager.h"
+#include "world/island_generator.h"
+
+namespace velmarin {
+namespace {
+
+using enum ResourcesType;
+using testing::ElementsAre;
+
+TEST(EconomyTest, AFramesChangesShowAsOneAndTheStockStaysWithinItsLimits) {
+  Scenario game;
+  for (const int change : {3, 3, -5}) Game().AddGameResource(Stone, change, true);
+  game.Frames(30);
+  EXPECT_TRUE(game.Shows("+1"));
+  EXPECT_EQ(GameDataManager::gameResourcesRecord[Stone], 6);
+  EXPECT_EQ(GameDataManager::everydayResourceRecord[20260302][Stone], 6);
+
+  const std::vector<GameResourceItem> listedTwice{{Stone, 1}, {Stone, 1}};
+  EXPECT_FALSE(Game().Pay(listedTwice));
+  EXPECT_EQ(game.Stock(Stone), 1);
+  Game().AddGameResource(Stone, std::numeric_limits<int>::max(), true);
+  EXPECT_EQ(game.Stock(Stone), std::numeric_limits<int>::max());
+  Game().AddGameResource(Iron, -10, true);
+  EXPECT_EQ(game.Stock(Iron), 0);
+}
+
+TEST(DebouncedSavesTest, ABurstCostsTwoSavesAndTheBackgroundFlushesWhatWaits) {
+  Scenario game;
+  game.Wait(6);
+  game.ClearLog();
+  for (int i = 0; i < 10; ++i) {
+    Game().AddGameResource(Wood, 1, true);
+    game.Wait(0.3);
+  }
+  EXPECT_EQ(game.CountLogged("SaveGameResources"), 1);
+  game.Wait(3);
+  EXPECT_EQ(game.CountLogged("SaveGameResources"), 2);
+
+  Game().AddGameResource(Wood, 1, true);
+  game.Away(0);
+  game.Kill();
+  game.Launch();
+  game.WaitForIsland();
+  EXPECT_EQ(game.Stock(Wood), 11);
+}
+
+TEST(StartUpTest, EveryRunStartsAtHomeAndFollowsAChangedStartingLevel) {
+  const Scenario game(R"({"LastStayIsland": [2, 0, -2], "MapTileData": {
+      "0,0,0": {"visableDistance": 0},
+      "2,0,3": {"index": [2, 0, 3], "origLevel": 2, "level": 5},
+      "2,0,-2": {"index": [2, 0, -2], "origLevel": 9, "level": 3},
+      "0,0,2": {"index": [0, 0, 2], "origLevel": 0, "level": 2}}})");
+  EXPECT_EQ(Game().curIsland->mapIndex, kBirthIsland);
+  EXPECT_EQ((GameDataManager::mapTileDataDic[{2, 0, 3}].level), 7);
+  EXPECT_EQ((GameDataManager::mapTileDataDic[{2, 0, -2}].level), 0);
+  EXPECT_EQ((GameDataManager::mapTileDataDic[{0, 0, 2}].level), 2);
+}
+
+TEST(StartUpTest, ThePlayerIsToldOfASaveThatWasSetAside) {
+  Scenario game;
+  game.Quit();
+  std::filesystem::resize_file(game.DataFolder() / "GameData.ovk", 40);
+  game.Launch();
+  game.WaitForIsland();
+  EXPECT_TRUE(game.ShowsText("存档无法读取"));
+}
+
+TEST(UiManagerTest, PausesAndTouchBlocksAreCountedAndMessagesQueue) {
+  Scenario game;
+  Ui().ShowTips("一", {}, {}, true);
+  Ui().ShowTips("二", {}, {}, true);
+  game.TapWhenReady("Popup/CloseBtn");
+  EXPECT_TRUE(GameTools::IsPause());
+  game.TapWhenReady("Popup/CloseBtn");
+  EXPECT_FALSE(GameTools::IsPause());
+
+  Ui().StopTouch("Battle");
+  Ui().StopTouch("Battle");
+  Ui().ResumeTouch("Battle");
+  EXPECT_FALSE(game.CanPress("Task"));
+  Ui().ResumeTouch("Battle");
+  EXPECT_TRUE(game.CanPress("Task"));
+
+  for (const char* message : {"甲", "乙"}) Ui().ShowLittleFloatText(message);
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Shows("甲"));
+  EXPECT_FALSE(game.Shows("乙"));
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Shows("乙"));
+}
+
+TEST(InteractionTest, AnExclusiveTriggerForcesOutOnlyOneThatTheRobotIsStillInAndDoesSoFirst) {
+  Scenario game;
+  std::vector<std::string> events;
+  const auto addZone = [&](const std::string& name) -> Interaction& {
+    auto& zone = Object::Create(name).SetPosition(game.RobotPosition()).Add<Interaction>();
+    zone.isOnly = true;
+    zone.OnPlayerEnter.Listen([&events, name] { events.push_back("enter " + name); });
+    zone.OnPlayerExit.Listen([&events, name] { events.push_back("exit " + name); });
+    return zone;
+  };
+  Interaction& first = addZone("a");
+  game.Wait(1);
+  first.SetEnabled(false);
+  addZone("b");
+  game.Wait(1);
+  addZone("c").Enter();
+  EXPECT_THAT(events, ElementsAre("enter a", "exit a", "enter b", "exit b", "enter c"));
+}
+
+}  // namespace
+
+}  // namespace velmarin
