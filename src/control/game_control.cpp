@@ -62,6 +62,7 @@ void GameControl::OnCreate() {
 
   resourcesImageConfigs = LoadConfig<ResourceImageConfig>("ResourceImageConfig");
   humanImageConfig = LoadConfig<HumanImageConfig>("HumanImageConfig");
+  randomHumanName = LoadConfig<RandomHumanName>("RandomHumanName");
   taskConfig = LoadConfig<TaskConfig>("TaskConfig");
   dailyTaskConfig = LoadConfig<TaskConfig>("DailyTaskConfig");
 

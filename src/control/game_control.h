@@ -10,6 +10,7 @@
 #include "control/island_levels.h"
 #include "control/item_health.h"
 #include "control/loading_bar.h"
+#include "control/population.h"
 #include "control/resource_economy.h"
 #include "control/supplies.h"
 #include "control/tasks.h"
@@ -33,6 +34,7 @@ class GameControl final : public Component,
                           public IslandLevels,
                           public ItemHealth,
                           public LoadingBar,
+                          public Population,
                           public ResourceEconomy,
                           public Supplies,
                           public Tasks,

@@ -8,7 +8,9 @@
 #include "core/game_tools.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/button.h"
+#include "ui/animated_button.h"
 #include "ui/guide_dirrection_arrow.h"
+#include "ui/pausing_panel.h"
 #include "ui/red_point.h"
 #include "ui/ui_manager.h"
 #include "world/island_generator.h"
@@ -48,6 +50,22 @@ void Guides::ShowFirstGuide() {
   if (GameDataManager::guide.firstTips) return;
   Ui().ShowTips(GameTools::GetTranslation("收集资源，开拓地图"), GameTools::GetTranslation("目标"),
                 [] { CompleteGuide(&Guide::firstTips); });
+}
+
+void Guides::SetHumanFirstTips() {
+  if (std::exchange(GameDataManager::guide.firstHumanTip, true)) return;
+  Assets::SpawnAsync("HumanFirstTips", *Ui().tipsRoot, [](Object& popup) {
+    popup.Add<PausingPanel>("Guide");
+    popup.At<Button>("Popup/CloseBtn").onClick.Listen([&popup] {
+      popup.Destroy();
+      GameDataManager::SaveGuide();
+    });
+  });
+}
+
+void Guides::CheckAndSetTimberjackGuide() {
+  if (GameDataManager::guide.firstTimberjack) return;
+  AddRedPoint(*Ui().timberjackTimerButton, [] { CompleteGuide(&Guide::firstTimberjack); });
 }
 
 void Guides::TimberjactTimeGuideComplete() {

@@ -21,6 +21,9 @@ class Guides {
 
   void ShowFirstGuide();
   void CheakFirstSupplyGuide(Object& supply) { GuideOnce(&Guide::firstSupply, supply); }
+  // Pauses to tell of enemies, when they are first met.
+  void SetHumanFirstTips();
+  void CheckAndSetTimberjackGuide();
   void TimberjactTimeGuideComplete();
   void GrowTreesGuideComplete();
 };

@@ -44,6 +44,14 @@ class UiManager final : public Component {
   Ref<Label> islandLevelText;
   Ref<AnimatedButton> taskButton;
 
+  // The villagers' mood, and the hired timberjacks' time.
+  Ref<Object> humanMoodUi;
+  Ref<Image> humanMoodFiledImage;
+  Ref<Image> humanMoodFiledBG;
+  Ref<Slider> timberjackTimerSlider;
+  Ref<Label> timberjackTimerSliderText;
+  Ref<AnimatedButton> timberjackTimerButton;
+
   // Hints that point at the HUD's buttons.
   Ref<Object> playerLevelUpArrowTip;
   Ref<Object> timberjackArrowTip;

@@ -1,6 +1,7 @@
 #include "content/scenes/main_scene.h"
 
 #include "actors/robot/robot.h"
+#include "content/palette.h"
 #include "content/robot/robot_template.h"
 #include "content/scenes/main_camera.h"
 #include "content/sounds/sounds.h"
@@ -41,6 +42,7 @@ void Tune(GameControl& control) {
   control.battleWinRes = economy.battleWinRes;
   control.towerBuildRes = economy.towerBuildRes;
   control.recycleItems = economy.recycleItems;
+  control.enemyHumanMaterial.teamColor = palette::kEnemy;
 
   // A tree shoots up a little past its size; an icon lingers, then darts to the bar.
   control.treeGrowCurve = {{0, 0}, {0.7f, 1.1f}, {1, 1}};

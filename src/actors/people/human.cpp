@@ -1,0 +1,222 @@
+#include "actors/people/human.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "control/game_control.h"
+#include "core/game_tools.h"
+#include "core/layers.h"
+#include "core/play_sound.h"
+#include "engine/animation/animator.h"
+#include "ui/ui_manager.h"
+
+namespace velmarin {
+namespace {
+
+constexpr int kWanderAttempts = 6;
+constexpr float kBlastLift = 2;
+constexpr float kSecondsThrown = 6;
+constexpr float kSecondsLying = 3;
+
+std::vector<Vec3> CornersOf(Ref<Object> border) {
+  std::vector<Vec3> corners;
+  for (int i = 0; border && i < border->ChildCount(); ++i) corners.push_back(border->Child(i).Position());
+  return corners;
+}
+
+std::string_view BuiltInJob(HumanType type) {
+  switch (type) {
+    case HumanType::Archer:
+      return "弓箭手";
+    case HumanType::Bomberman:
+      return "投弹手";
+    case HumanType::Guard:
+      return "长矛手";
+    case HumanType::Miner:
+      return "矿工";
+    case HumanType::Timberjack:
+      return "伐木工";
+    case HumanType::Farmer:
+      return "农夫";
+    default:
+      return "平民";
+  }
+}
+
+}  // namespace
+
+void Human::OnStart() {
+  humanName = Game().GetRandomHumanName();
+  if (!animator) animator = object.GetInChildren<Animator>();
+  visableLayerMask = {layers::kDefault, layers::kOther};
+}
+
+void Human::OnFrame() {
+  moveVelocity = kZero;
+  if (isAlive) {
+    Act();
+  } else {
+    SetFlag(animDieName, true);
+  }
+}
+
+void Human::Init() {
+  object.SetPosition(birthPlace);
+  wanderTimeTemp = 0;
+  wanderPosition = lastPosition = object.Position();
+  moveBorderPoints = CornersOf(moveBorderRoot);
+  for (const Ref<Object>& block : blockBorderRoot) {
+    if (block && block->ChildCount() > 0) blockBorderPoints.push_back(CornersOf(block));
+  }
+}
+
+bool Human::IsInMovePosition(Vec3 point) const {
+  const auto encloses = [point](const auto& border) { return GameTools::IsPointInBorder(border, point); };
+  return encloses(moveBorderPoints) && std::ranges::none_of(blockBorderPoints, encloses);
+}
+
+bool Human::IsTargetVisable(Vec3 selfPosition, Vec3 targetPosition) const {
+  const Vec3 sight = targetPosition - object.Position();
+  return !Physics::Raycast(selfPosition, sight, Length(sight), visableLayerMask, Triggers::Ignore);
+}
+
+bool Human::IsMoveToTarget(Vec3 target) const { return Same(Flat(object.Position()), Flat(target)); }
+
+void Human::MoveToTarget(Vec3 targetPosition, float speed, std::string_view animatorState, bool isDoWander) {
+  const Vec3 position = object.Position();
+  const float stride = Time::SmoothDelta() * speed;
+  std::optional<Vec3> aim;
+  if (!IsMoveToTarget(targetPosition)) {
+    lastPosition = position;
+    const Vec3 goal{targetPosition.x, position.y, targetPosition.z};
+    if (IsInMovePosition(MoveTowards(position, goal, stride))) {
+      aim = goal;
+    } else if (!isDoWander) {
+      aim = FindSideStep(Normalize(goal - position));
+    }
+  }
+
+  isWander = aim.has_value();
+  moveVelocity = aim ? Normalize(*aim - position) * speed : kZero;
+  if (aim) {
+    object.SetPosition(MoveTowards(position, *aim, stride));
+    Turn(targetPosition - position);
+  }
+  SetFlag(animatorState, isWander);
+  // Wandering resumes with a rest, wherever a chase or a blocked walk has ended.
+  if (!aim || !isDoWander) {
+    wanderPosition = object.Position();
+    wanderDir = object.Forward();
+  }
+}
+
+std::optional<Vec3> Human::FindSideStep(Vec3 direction) {
+  const Vec3 right = Cross(kUp, direction);
+  for (const bool toRight : {isRight, !isRight}) {
+    const Vec3 candidate = object.Position() + (toRight ? right : -right);
+    if (!IsInMovePosition(candidate)) continue;
+    isRight = toRight;
+    return candidate;
+  }
+  isRight = true;
+  return std::nullopt;
+}
+
+void Human::TurnToward(Vec3 point) { Turn(Normalize(Flat(point - object.Position()))); }
+
+void Human::Turn(Vec3 direction) {
+  object.SetForward(Lerp(object.Forward(), direction, rotateSpeed * Time::SmoothDelta()));
+}
+
+void Human::GetWanderPosition() {
+  const Vec3 position = object.Position();
+  wanderPosition = position;
+  for (int attempt = 0; attempt < kWanderAttempts; ++attempt) {
+    const Vec3 candidate =
+        Lerp(birthPlace, position, wanderRandom) + GameTools::RandomInsideCircle(wanderMaxDistance);
+    if (!IsInMovePosition(candidate)) continue;
+    wanderPosition = candidate;
+    break;
+  }
+  wanderDir = Normalize(wanderPosition - position);
+  wanderTimeTemp = 0;
+}
+
+void Human::DoWander() {
+  if (!IsMoveToTarget(wanderPosition)) return MoveToTarget(wanderPosition, moveSpeed, animMoveName, true);
+  isWander = false;
+  moveVelocity = kZero;
+  wanderTimeTemp += Time::SmoothDelta();
+  if (wanderTimeTemp > wanderInterval) GetWanderPosition();
+  SetFlag(animMoveName, false);
+}
+
+void Human::Die(HumanDieType dieType) {
+  if (!std::exchange(isAlive, false)) return;
+  if (isShowDieText) {
+    Ui().ShowLittleFloatText(fmt::format(
+        "<color=#{4}>[{3}]</color>{0}({1}){2}", humanName.ToString(), GetJob(), GetDieReason(dieType),
+        GameTools::GetTranslation(isEnemy ? "敌" : "友"), isEnemy ? "EF0000" : "28F100"));
+  }
+  onDie.Raise();
+}
+
+void Human::DieAtWork(HumanDieType dieType) {
+  if (!isAlive) return;
+  Human::Die(dieType);
+  if (dieType == HumanDieType::Explosion) return;
+  PlayAtFeet(dieSound);
+  DisableCollider();
+}
+
+void Human::DoDieExplosion(float force, Vec3 explosionPosition, float radius, ForceMode mode) {
+  if (animator) animator->SetEnabled(false);
+  if (Body* body = object.Get<Body>()) {
+    body->isKinematic = false;
+    body->useGravity = true;
+    body->drag = 1;
+    body->angularDrag = 1;
+    body->AddExplosionForce(force, explosionPosition, radius, kBlastLift, mode);
+  }
+  After(kSecondsThrown, [this] { DieEnd(); });
+}
+
+void Human::DieEnd() {
+  if (Collider* collider = object.Get<Collider>()) collider->DestroyComponent();
+  DestroySelf();
+}
+
+void Human::DestroySelf() { object.DestroyAfter(kSecondsLying); }
+
+std::string Human::GetJob() const {
+  const std::string& title = GameControl::HumanLook(humanType).title;
+  return title.empty() ? GameTools::GetTranslation(BuiltInJob(humanType)) : title;
+}
+
+std::string Human::GetDieReason(HumanDieType dieType) {
+  switch (dieType) {
+    case HumanDieType::RobotFoot:
+      return GameTools::GetTranslation("死于践踏");
+    case HumanDieType::Explosion:
+      return GameTools::GetTranslation("死于爆炸");
+    case HumanDieType::Fire:
+      return GameTools::GetTranslation("死于火焰");
+    default:
+      return GameTools::GetTranslation("死亡");
+  }
+}
+
+void Human::SetFlag(std::string_view flag, bool value) const {
+  if (animator) animator->SetFlag(flag, value);
+}
+
+void Human::PlayAtFeet(Ref<PlaySound> sound) const {
+  if (sound) sound->Play(object.Position());
+}
+
+void Human::DisableCollider() {
+  if (Collider* collider = object.Get<Collider>()) collider->SetEnabled(false);
+}
+
+}  // namespace velmarin

@@ -1,0 +1,104 @@
+// What every person has: a name, an area to walk in, a way of wandering, and a death.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/config/random_human_name.h"
+#include "core/human_type.h"
+#include "engine/physics/body.h"
+#include "engine/scene/object.h"
+
+namespace velmarin {
+
+class Animator;
+class PlaySound;
+
+// A person never changes height. Its collider and its body are on its own object.
+class Human : public Component {
+ public:
+  HumanType humanType = HumanType::Civilian;
+  HumanName humanName;
+  bool isEnemy = false;
+
+  // The area. The children of each root are the corners of a polygon; Init reads them once.
+  Vec3 birthPlace = kZero;
+  Ref<Object> moveBorderRoot;
+  std::vector<Ref<Object>> blockBorderRoot;
+  std::vector<Vec3> moveBorderPoints;
+  std::vector<std::vector<Vec3>> blockBorderPoints;
+  LayerMask visableLayerMask;
+
+  // Walking.
+  float moveSpeed = 1;
+  float rotateSpeed = 10;
+  // It took a step in this frame.
+  bool isWander = false;
+  Vec3 moveVelocity = kZero;
+  Vec3 lastPosition = kZero;
+  // The side of the last side-step that worked.
+  bool isRight = true;
+
+  // Wandering. Goals are drawn around the birth place at a `wanderRandom` of 0, around the person at 1.
+  float wanderInterval = 2;
+  float wanderMaxDistance = 5;
+  float wanderRandom = 1;
+  float wanderTimeTemp = 0;
+  Vec3 wanderPosition = kZero;
+  Vec3 wanderDir = kZero;
+
+  // The animator is the first among the children unless it is set.
+  Ref<Animator> animator;
+  std::string animMoveName = "Move";
+  std::string animAttackName = "Attack";
+  std::string animFastMoveName = "FastMove";
+  std::string animDieName = "Die";
+
+  bool isAlive = true;
+  bool isShowDieText = true;
+  Ref<PlaySound> dieSound;
+  Event<> onDie;
+
+  // For the spawner, once it has set the birth place and the borders.
+  void Init();
+
+  bool IsInMovePosition(Vec3 point) const;
+  // `selfPosition` is the eye.
+  bool IsTargetVisable(Vec3 selfPosition, Vec3 targetPosition) const;
+  bool IsMoveToTarget(Vec3 target) const;
+  // One frame's step. At a border a wanderer stops; anyone else tries to step aside.
+  void MoveToTarget(Vec3 targetPosition, float speed, std::string_view animatorState, bool isDoWander);
+  virtual void GetWanderPosition();
+  virtual void DoWander();
+
+  // Does nothing to the dead.
+  virtual void Die(HumanDieType dieType);
+  // Throws the body, and removes it later.
+  virtual void DoDieExplosion(float force, Vec3 explosionPosition, float radius, ForceMode mode);
+  virtual void DieEnd();
+  void DestroySelf();
+  std::string GetJob() const;
+  static std::string GetDieReason(HumanDieType dieType);
+
+ protected:
+  void OnStart() override;
+  void OnFrame() override;
+  // What it does with a frame of its life.
+  virtual void Act() { DoWander(); }
+
+  void SetFlag(std::string_view flag, bool value) const;
+  // One frame's turn about the upright axis.
+  void TurnToward(Vec3 point);
+  void PlayAtFeet(Ref<PlaySound> sound) const;
+  void DisableCollider();
+  // A worker's death: but for a blast, which needs the collider to throw it, it cries out and stops being
+  // solid.
+  void DieAtWork(HumanDieType dieType);
+
+ private:
+  void Turn(Vec3 direction);
+  std::optional<Vec3> FindSideStep(Vec3 direction);
+};
+
+}  // namespace velmarin
