@@ -88,7 +88,7 @@ class Pipeline {
 
     glDepthMask(GL_FALSE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (sea) seaPass_.DrawFoam(*sea);
+    if (sea) seaPass_.DrawFoam(view, *sea);
     meshPass_.DrawBlended(meshes_);
     glDisable(GL_CULL_FACE);
     softPass_.Flush();

@@ -111,6 +111,17 @@ TEST_F(RendererTest, DrawsCopiesTogetherAndSkipsWhatIsOutOfSight) {
   EXPECT_EQ(Renderer::Stats().triangles, 2 * triangles);
 }
 
+TEST_F(RendererTest, DrawsOnlyTheNearPartOfAWideMesh) {
+  const Mesh field = Built([](MeshBuilder& m) {
+    m.Box({4, 1, 4}, kGreen).Repeat(50, kRight * 4.0f).Repeat(50, kForward * 4.0f);
+  });
+  Place(field, {-300, 0, -300}, {.unlit = true, .castsShadow = false}).SetLocalScale(2);
+  for (const Vec3& corner : {Vec3(-21, 2, -21), {21, 2, -21}, {-21, 2, 21}, {21, 2, 21}}) {
+    EXPECT_EQ(ColorAt(corner), Vec3(0, 255, 0));
+  }
+  EXPECT_LT(Renderer::Stats().triangles, static_cast<int>(field->indices.size() / 3 / 10));
+}
+
 TEST_F(RendererTest, ShadowsFallAwayFromTheSunEvenFromOutOfSight) {
   camera.object.Add<Lighting>(Daylight{.sunElevation = 45, .sunHeading = 90});
   Place(Block({80, 1, 80}, kGrey), kDown);

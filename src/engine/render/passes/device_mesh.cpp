@@ -57,6 +57,12 @@ void DeviceMesh::Upload(const PackedMesh& mesh, GLenum usage) {
   gl::Attribute(3, 3, GL_FLOAT, sizeof(Packed), offsetof(Packed, glow));
 }
 
+void DeviceMesh::SetIndices(std::span<const std::uint32_t> indices) {
+  indexCount_ = static_cast<int>(indices.size());
+  layout_.Bind();
+  indices_.Upload(indices);
+}
+
 void DeviceMesh::Draw(std::size_t firstInstance, std::size_t instanceCount) const {
   if (indexCount_ == 0 || instanceCount == 0) return;
   layout_.Bind();

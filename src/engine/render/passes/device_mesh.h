@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +60,8 @@ layout(location = 9) in vec3 traits;  // unlit, additive, sway
 )";
 
   void Upload(const PackedMesh& mesh, GLenum usage);
+  // Keeps the vertices, and takes these triangles in place of those it has.
+  void SetIndices(std::span<const std::uint32_t> indices);
   // Draws a run of the MeshInstances in the bound buffer.
   void Draw(std::size_t firstInstance, std::size_t instanceCount) const;
 

@@ -109,19 +109,19 @@ std::string_view MeshPass::ShaderName(Blend blend) {
   return blend == Blend::Opaque ? "Mesh/Opaque" : "Mesh/Blended";
 }
 
-void MeshPass::DrawShadows(const MeshQueue& queue) const {
+void MeshPass::DrawShadows(MeshQueue& queue) const {
   shadow_.Use();
   queue.Draw(MeshQueue::Pass::Shadow);
 }
 
-void MeshPass::DrawOpaque(const MeshQueue& queue, const Sea* sea) const {
+void MeshPass::DrawOpaque(MeshQueue& queue, const Sea* sea) const {
   FrameUniforms::UseWithShadows(opaque_);
   opaque_.Set("clearDepth", sea ? sea->clearDepth : 1.0f);
   opaque_.Set("wetLine", sea ? kWetLine : 0.0f);
   queue.Draw(MeshQueue::Pass::Opaque);
 }
 
-void MeshPass::DrawBlended(const MeshQueue& queue) const {
+void MeshPass::DrawBlended(MeshQueue& queue) const {
   blended_.Use();
   queue.Draw(MeshQueue::Pass::Blended);
 }

@@ -17,11 +17,11 @@ class MeshPass {
   static std::string_view ShaderName(Blend blend);
   bool Supports(Blend blend) const { return (blend == Blend::Opaque ? opaque_ : blended_).IsLinked(); }
 
-  void DrawShadows(const MeshQueue& queue) const;
+  void DrawShadows(MeshQueue& queue) const;
   // Leaves in each pixel's alpha how much of it would show through the sea, if there is one.
-  void DrawOpaque(const MeshQueue& queue, const Sea* sea) const;
+  void DrawOpaque(MeshQueue& queue, const Sea* sea) const;
   // With premultiplied alpha.
-  void DrawBlended(const MeshQueue& queue) const;
+  void DrawBlended(MeshQueue& queue) const;
 
  private:
   gl::Program shadow_;

@@ -12,6 +12,14 @@ constexpr float kSwayMargin = 0.3f;
 constexpr float kLowestSun = 0.1f;
 // Placing this many vertices costs about as much as a draw call.
 constexpr std::size_t kMostMergedVertices = 900;
+// A mesh is cut into chunks when it is several of them wide, and has enough triangles to repay it.
+constexpr float kChunkWidth = 6;
+constexpr std::size_t kFewestChunkedIndices = 6000;
+
+float LargestScale(const Mat4& world) {
+  return std::sqrt(
+      std::max({glm::dot(world[0], world[0]), glm::dot(world[1], world[1]), glm::dot(world[2], world[2])}));
+}
 
 }  // namespace
 
@@ -19,6 +27,11 @@ MeshQueue::Entry::Entry(const MeshData& mesh) : packed(mesh), center(mesh.bounds
   for (const Vertex& vertex : mesh.vertices) radius = std::max(radius, Distance(vertex.position, center));
   device.Upload(packed, GL_STATIC_DRAW);
   if (packed.vertices.size() > kMostMergedVertices) packed = {};
+  if (radius > 2 * kChunkWidth && mesh.indices.size() >= kFewestChunkedIndices) {
+    std::vector<Vec3> positions(mesh.vertices.size());
+    std::ranges::transform(mesh.vertices, positions.begin(), &Vertex::position);
+    chunks.emplace(positions, mesh.indices, kChunkWidth);
+  }
 }
 
 void MeshQueue::Begin(const FrameView& view, bool withShadows) {
@@ -36,10 +49,7 @@ void MeshQueue::Begin(const FrameView& view, bool withShadows) {
 
 void MeshQueue::Add(const Mesh& mesh, const Mat4& world, const Material& material) {
   Entry& entry = entries_.Of(mesh);
-  const Vec3 x(world[0]);
-  const Vec3 y(world[1]);
-  const Vec3 z(world[2]);
-  const float scale = std::sqrt(std::max({glm::dot(x, x), glm::dot(y, y), glm::dot(z, z)}));
+  const float scale = LargestScale(world);
   if (scale == 0) return;
 
   const Vec3 center(world * Vec4(entry.center, 1));
@@ -47,7 +57,7 @@ void MeshQueue::Add(const Mesh& mesh, const Mat4& world, const Material& materia
   const bool isOpaque = material.blend == Blend::Opaque;
   const bool isSeen = view_->Sees(center, radius);
   const bool shades =
-      withShadows_ && isOpaque && material.castsShadow && ThrowsShadowIntoSight(center, radius);
+      withShadows_ && isOpaque && material.castsShadow && Matters(Pass::Shadow, center, radius);
   if (!isSeen && !shades) return;
 
   const Mat4 rows = glm::transpose(world);
@@ -57,7 +67,7 @@ void MeshQueue::Add(const Mesh& mesh, const Mat4& world, const Material& materia
                               .unlit = material.unlit ? 1.0f : 0.0f,
                               .additive = material.blend == Blend::Additive ? 1.0f : 0.0f,
                               .sway = material.sway};
-  const bool isMirrored = glm::dot(glm::cross(x, y), z) < 0;
+  const bool isMirrored = glm::determinant(glm::mat3(world)) < 0;
   const auto enqueue = [&](Pass pass) {
     entry.batches[static_cast<std::size_t>(pass)][isMirrored].instances.push_back(instance);
   };
@@ -83,23 +93,34 @@ void MeshQueue::End() {
   instances_.Upload(staging_);
 }
 
-void MeshQueue::Draw(Pass pass) const {
+void MeshQueue::Draw(Pass pass) {
   const auto index = static_cast<std::size_t>(pass);
   instances_.Bind();
   merged_[index].Draw(0, 1);
   for (const bool isMirrored : {true, false}) {
     glFrontFace(isMirrored ? GL_CCW : GL_CW);
-    for (const Entry* entry : queued_) {
+    for (Entry* entry : queued_) {
       const Batch& batch = entry->batches[index][isMirrored];
+      if (entry->chunks && !batch.instances.empty()) SelectChunks(*entry, batch, pass);
       entry->device.Draw(batch.first, batch.instances.size());
     }
   }
 }
 
-bool MeshQueue::ThrowsShadowIntoSight(Vec3 center, float radius) const {
+bool MeshQueue::Matters(Pass pass, Vec3 center, float radius) const {
+  if (pass != Pass::Shadow) return view_->Sees(center, radius);
   const float length = std::max(center.y + radius, 0.0f) / std::max(view_->towardSun.y, kLowestSun);
   return glm::dot(center - view_->eye, view_->forward) - radius - length < view_->daylight.shadowDistance &&
          view_->Sees(center, radius, view_->towardSun * -length);
+}
+
+void MeshQueue::SelectChunks(Entry& entry, const Batch& batch, Pass pass) const {
+  entry.device.SetIndices(entry.chunks->Select([&](Vec3 center, float radius) {
+    return std::ranges::any_of(batch.instances, [&](const MeshInstance& copy) {
+      const Mat4 world = glm::transpose(Mat4(copy.rows[0], copy.rows[1], copy.rows[2], Vec4(kZero, 1)));
+      return Matters(pass, world * Vec4(center, 1), radius * LargestScale(world) + kSwayMargin);
+    });
+  }));
 }
 
 void MeshQueue::MergeSmallBatches(std::size_t pass) {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/render/gl/device_cache.h"
 #include "engine/render/material.h"
+#include "engine/render/passes/chunked_indices.h"
 #include "engine/render/passes/device_mesh.h"
 #include "engine/render/passes/frame_view.h"
 
@@ -16,7 +18,7 @@ class MeshQueue {
  public:
   enum class Pass { Shadow, Opaque, Blended };
 
-  // Empties the queue. `view` must outlast the calls to Add.
+  // Empties the queue. `view` must outlast the calls to Add and Draw.
   void Begin(const FrameView& view, bool withShadows);
   // Drops what can neither be seen nor throw its shadow into sight.
   void Add(const Mesh& mesh, const Mat4& world, const Material& material);
@@ -24,7 +26,7 @@ class MeshQueue {
   void End();
 
   // With the program in use.
-  void Draw(Pass pass) const;
+  void Draw(Pass pass);
 
  private:
   static constexpr std::size_t kPassCount = 3;
@@ -41,6 +43,8 @@ class MeshQueue {
     DeviceMesh device;
     // Empty for a mesh that is too large to be merged.
     PackedMesh packed;
+    // Only for a mesh that is too wide to be in sight all at once.
+    std::optional<ChunkedIndices> chunks;
     Vec3 center;
     float radius = 0;
     // By pass, and by whether they are mirrored: such a copy has its triangles wound the other way.
@@ -48,7 +52,9 @@ class MeshQueue {
     bool isQueued = false;
   };
 
-  bool ThrowsShadowIntoSight(Vec3 center, float radius) const;
+  // Whether a ball in the world is in sight or, for the shadow pass, throws its shadow there.
+  bool Matters(Pass pass, Vec3 center, float radius) const;
+  void SelectChunks(Entry& entry, const Batch& batch, Pass pass) const;
   void MergeSmallBatches(std::size_t pass);
 
   gl::DeviceCache<MeshData, Entry> entries_;

@@ -14,6 +14,10 @@ constexpr int kEvenCells = 32;
 constexpr int kWideningCells = 14;
 constexpr float kWidening = 1.55f;
 
+// In cells: how far the shader moves a corner of the lattice.
+constexpr float kStir = 0.6f;
+constexpr float kChunkWidth = 6;
+
 constexpr float kWidestFoam = 3;
 constexpr int kSurfBlock = 3;
 
@@ -27,7 +31,7 @@ vec3 LightOnWater() { return AmbientOn(vec3(0.0, 1.0, 0.0)) + SunOn(vec3(0.0, 1.
 )";
 
 constexpr std::string_view kWaterVertex = R"(
-layout(location = 0) in vec2 cell;
+layout(location = 0) in vec3 cell;
 uniform vec2 middleCell;
 uniform float evenCells, waveSize, shallowsWidth;
 uniform vec4 shallowColor, deepColor;
@@ -42,7 +46,7 @@ vec3 Hash(vec2 p) {
 }
 
 void main() {
-  vec2 node = middleCell + cell;
+  vec2 node = middleCell + cell.xz;
   vec3 luck = Hash(node);
   float phase = time * 1.1 + luck.z * 6.2831853;
   vec2 ground = (node + (luck.xy - 0.5) * 0.55 + 0.07 * vec2(cos(phase), sin(phase))) * waveSize;
@@ -81,17 +85,17 @@ void main() {
 )";
 
 constexpr std::string_view kFoamVertex = R"(
-layout(location = 0) in vec2 point;
+layout(location = 0) in vec3 point;
 uniform vec4 foamColor;
 out vec4 foam;
 out vec4 place;
 
 void main() {
-  vec3 world = vec3(point.x, 0.02, point.y);
+  vec3 world = vec3(point.x, 0.02, point.z);
   foam = vec4(Develop(ToLinear(foamColor.rgb) * LightOnWater() * 1.7, 0.0), 1.0 - HazeAt(RangeOf(world)));
-  float slow = sin(point.x * 0.31 + 1.0) + sin(point.y * 0.27) + sin((point.x + point.y) * 0.17);
-  float quick = sin(point.x * 1.3 + time * 0.7 + slow) * sin(point.y * 1.1 - time * 0.6 + slow);
-  place = vec4(point, slow, quick);
+  float slow = sin(point.x * 0.31 + 1.0) + sin(point.z * 0.27) + sin((point.x + point.z) * 0.17);
+  float quick = sin(point.x * 1.3 + time * 0.7 + slow) * sin(point.z * 1.1 - time * 0.6 + slow);
+  place = vec4(point.xz, slow, quick);
   gl_Position = viewProjection * vec4(world, 1.0);
 }
 )";
@@ -136,18 +140,21 @@ void AddCell(std::vector<std::uint32_t>& corners, std::uint32_t corner, std::uin
 
 }  // namespace
 
-void SeaPass::Sheet::Upload(const std::vector<Vec2>& points, const std::vector<std::uint32_t>& corners) {
+void SeaPass::Sheet::Upload(const std::vector<Vec3>& points, const std::vector<std::uint32_t>& corners) {
   layout.Bind();
-  indices.Upload(corners, GL_STATIC_DRAW);
   vertices.Upload(points, GL_STATIC_DRAW);
-  gl::Attribute(0, 2, GL_FLOAT, sizeof(Vec2), 0);
-  indexCount = static_cast<int>(corners.size());
+  gl::Attribute(0, 3, GL_FLOAT, sizeof(Vec3), 0);
+  chunks.emplace(points, corners, kChunkWidth);
 }
 
-void SeaPass::Sheet::Draw() const {
-  if (indexCount == 0) return;
+void SeaPass::Sheet::Draw(const FrameView& view, float scale, Vec3 offset, float stir) {
+  const std::span<const std::uint32_t> seen = chunks->Select([&](Vec3 center, float radius) {
+    return view.Sees((center + offset) * scale, (radius + stir) * scale);
+  });
+  if (seen.empty()) return;
   layout.Bind();
-  gl::DrawIndexed(0, indexCount);
+  indices.Upload(seen);
+  gl::DrawIndexed(0, static_cast<int>(seen.size()));
 }
 
 SeaPass::DeviceCoast::DeviceCoast(const CoastMap& map) : distances(map.Size(), GL_R16F) {
@@ -155,7 +162,7 @@ SeaPass::DeviceCoast::DeviceCoast(const CoastMap& map) : distances(map.Size(), G
   const Vec2 scale = 1.0f / (Vec2(map.Size()) * map.CellSize());
   placement = Vec4(scale, (map.CellSize() / 2 - map.PointAt({0, 0})) * scale);
 
-  std::vector<Vec2> points;
+  std::vector<Vec3> points;
   std::vector<std::uint32_t> corners;
   for (int y = 0; y + kSurfBlock < map.Size().y; y += kSurfBlock) {
     for (int x = 0; x + kSurfBlock < map.Size().x; x += kSurfBlock) {
@@ -164,7 +171,7 @@ SeaPass::DeviceCoast::DeviceCoast(const CoastMap& map) : distances(map.Size(), G
       for (int i = 0; i < 4; ++i) nearest = std::min(nearest, map.DistanceAt(corner(i)));
       if (nearest > std::max(kWidestFoam, map.CellSize() * kSurfBlock)) continue;
       AddCell(corners, points.size(), 2, false);
-      for (int i = 0; i < 4; ++i) points.push_back(map.PointAt(corner(i)));
+      for (int i = 0; i < 4; ++i) points.push_back(OnGround(map.PointAt(corner(i))));
     }
   }
   surf.Upload(points, corners);
@@ -179,12 +186,12 @@ SeaPass::SeaPass(bool withShadows)
     : water_("Sea/Water", kWaterVertex, kWaterFragment, FrameUniforms::Prelude(withShadows).append(kShared)),
       foam_("Sea/Foam", kFoamVertex, kFoamFragment, FrameUniforms::Prelude().append(kShared)) {
   constexpr int kHalf = kEvenCells + kWideningCells;
-  std::vector<Vec2> points;
+  std::vector<Vec3> points;
   std::vector<std::uint32_t> corners;
   for (int y = -kHalf; y <= kHalf; ++y) {
     for (int x = -kHalf; x <= kHalf; ++x) {
       if (x < kHalf && y < kHalf) AddCell(corners, points.size(), 2 * kHalf + 1, (x + y) % 2 != 0);
-      points.emplace_back(LatticeLine(x), LatticeLine(y));
+      points.emplace_back(LatticeLine(x), 0, LatticeLine(y));
     }
   }
   lattice_.Upload(points, corners);
@@ -206,16 +213,16 @@ void SeaPass::DrawWater(const FrameView& view, const Sea& sea) {
   water_.Set("shallowColor", sea.shallowColor);
   water_.Set("deepColor", sea.deepColor);
   glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA);
-  lattice_.Draw();
+  lattice_.Draw(view, sea.waveSize, OnGround(middleCell), kStir);
 }
 
-void SeaPass::DrawFoam(const Sea& sea) {
-  const DeviceCoast& coast = CoastOf(sea);
+void SeaPass::DrawFoam(const FrameView& view, const Sea& sea) {
+  DeviceCoast& coast = CoastOf(sea);
   foam_.Use();
   coast.BindFor(foam_);
   foam_.Set("foamColor", sea.foamColor);
   foam_.Set("foamWidth", std::min(sea.foamWidth, kWidestFoam));
-  coast.surf.Draw();
+  coast.surf.Draw(view);
 }
 
 }  // namespace velmarin

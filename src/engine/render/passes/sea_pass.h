@@ -1,9 +1,13 @@
 // Draws the water over what has been drawn of the land, and then the foam along the coast.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/render/gl/buffer.h"
 #include "engine/render/gl/device_cache.h"
 #include "engine/render/gl/texture.h"
+#include "engine/render/passes/chunked_indices.h"
 #include "engine/render/passes/frame_uniforms.h"
 #include "engine/render/sea.h"
 
@@ -17,18 +21,19 @@ class SeaPass {
   // be on.
   void DrawWater(const FrameView& view, const Sea& sea);
   // With premultiplied alpha.
-  void DrawFoam(const Sea& sea);
+  void DrawFoam(const FrameView& view, const Sea& sea);
 
  private:
   // Triangles on the ground plane.
   struct Sheet {
-    void Upload(const std::vector<Vec2>& points, const std::vector<std::uint32_t>& corners);
-    void Draw() const;
+    void Upload(const std::vector<Vec3>& points, const std::vector<std::uint32_t>& corners);
+    // Draws what is in sight, given how the shader scales and moves the points, and how far it may stir them.
+    void Draw(const FrameView& view, float scale = 1, Vec3 offset = kZero, float stir = 0);
 
     gl::VertexArray layout;
     gl::Buffer vertices;
     gl::Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
-    int indexCount = 0;
+    std::optional<ChunkedIndices> chunks;
   };
 
   struct DeviceCoast {
