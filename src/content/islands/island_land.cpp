@@ -103,9 +103,12 @@ void AddYard(MeshBuilder& m, const IslandTheme& theme, const Site& site) {
 
 Coast IslandDesign::Shoreline() const {
   if (!shoreline_) {
-    shoreline_ = CoastOfTerrain(Part("Shore", [](MeshBuilder& m, const IslandDesign& island) {
-      m.Append(island.Land());
-      m.Append(island.Scenery());
+    // Not a Model: this copy is dropped as soon as the coast has been measured.
+    shoreline_ = CoastOfTerrain(Mesh("Shore", [this] {
+      MeshBuilder m;
+      m.Append(Land());
+      m.Append(Scenery());
+      return m.Build();
     }));
   }
   return shoreline_;

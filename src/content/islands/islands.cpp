@@ -43,7 +43,7 @@ std::span<const IslandDesign> IslandDesigns() {
 }
 
 void RegisterIslands() {
-  RegisterFelledLog();
+  RegisterTrees();
   for (const IslandDesign& design : IslandDesigns()) {
     Assets::RegisterTemplate(
         "Islands/" + design.plan.key, [&design](Object& root) { BuildIsland(root, design); }, "Island");

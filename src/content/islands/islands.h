@@ -11,7 +11,7 @@ namespace velmarin {
 std::span<const IslandDesign> IslandDesigns();
 
 // Registers the templates "Islands/<key>" under the label "Island", the meshes "IslandLikenesses/<key>", and
-// the felled log.
+// the trees.
 void RegisterIslands();
 
 }  // namespace velmarin

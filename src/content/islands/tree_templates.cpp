@@ -76,6 +76,12 @@ const TreeKind& TreeKindNamed(std::string_view name) {
   Log::Fatal(fmt::format("There is no kind of tree named {}", name));
 }
 
-void RegisterFelledLog() { Assets::RegisterTemplate("Wood", BuildFelledLog); }
+void RegisterTrees() {
+  for (const TreeKind& kind : kKinds) {
+    for (const Template& tree : kind.Templates())
+      Assets::Register<Template>("Trees/" + tree.Name(), [tree] { return tree; });
+  }
+  Assets::RegisterTemplate("Wood", BuildFelledLog);
+}
 
 }  // namespace velmarin

@@ -24,7 +24,7 @@ struct TreeKind {
 // Ends the game when there is none.
 const TreeKind& TreeKindNamed(std::string_view name);
 
-// Registers "Wood", the log that a felled tree leaves.
-void RegisterFelledLog();
+// Registers "Trees/<kind>Tree<variant>", and "Wood", the log that a felled tree leaves.
+void RegisterTrees();
 
 }  // namespace velmarin

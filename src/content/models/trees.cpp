@@ -167,19 +167,19 @@ Mesh CypressTree(int variant) {
 
 Mesh DeadTree(int variant) {
   return Tree("Dead", variant, [=](MeshBuilder& m) {
-    const Color bark = Lerp(kBarkDark, kBasalt, 0.4f);
+    const Color bark = kBarkDark;
     Trunk(m, 0.4f, 1.3f, bark);
-    m.Tube({kUp * 1.2f, {0.25f, 2.3f, 0}, {-0.15f, 3.3f, 0.1f}, {0.2f, 4.6f, 0}}, 0.33f, 0.06f, bark, 5);
+    m.Tube({kUp * 1.2f, {0.25f, 2.3f, 0}, {-0.15f, 3.3f, 0.1f}, {0.2f, 4.6f, 0}}, 0.33f, 0.12f, bark, 5);
     for (int i = 0; i < 3 + variant; ++i) {
       m.Group([&] {
-         m.Tube({kZero, {0, 0.35f, 0.9f}, {0.15f, 1.1f, 1.25f}, {0, 1.6f, 1.7f}}, 0.2f, 0.04f, bark, 4);
-         m.Tube({{0, 0.35f, 0.9f}, {-0.45f, 0.5f, 1.65f}}, 0.11f, 0.03f, bark, 3);
+         m.Tube({kZero, {0, 0.35f, 0.9f}, {0.15f, 1.1f, 1.25f}, {0, 1.6f, 1.7f}}, 0.27f, 0.09f, bark, 4);
+         m.Tube({{0, 0.35f, 0.9f}, {-0.45f, 0.5f, 1.65f}}, 0.17f, 0.07f, bark, 3);
        })
           .Scale(1 - 0.1f * i)
           .Turn(0, 137.0f * i, 0)
           .At(0.08f, 1.5f + 0.42f * i, 0);
     }
-    m.All().Gradient(kStoneLight).Vary(0.08f);
+    m.All().Gradient(kCream).Vary(0.08f).Glow(0.12f);
   });
 }
 

@@ -10,7 +10,7 @@ namespace velmarin {
 struct Daylight {
   // Degrees above the horizon, and the heading of the sun from +z toward +x.
   float sunElevation = 50;
-  float sunHeading = 235;
+  float sunHeading = 220;
   Color sunColor = Color::Hex(0xFFF0C2);
   float sunStrength = 0.82f;
 

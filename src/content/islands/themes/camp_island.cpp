@@ -16,7 +16,7 @@ IslandTheme Camp() {
                 {Pebbles, kStone, 16},
                 {Bush, kLeafDark, 20},
                 {Boulder, kStone, 8, 0.6f}},
-      .daylight = {.sunElevation = 46, .sunHeading = 130},
+      .daylight = {.sunElevation = 46, .sunHeading = 142},
   };
 }
 
