@@ -43,6 +43,16 @@ class DriverTest(unittest.TestCase):
         self.assertLess(rects["Island"][1], rects["Motto"][1])
         self.assertAlmostEqual(rects["Motto"][0] + rects["Motto"][2] / 2, 300, delta=1)
 
+    def test_a_given_state_and_the_shortcuts_show_in_the_state(self):
+        given = self.folder / "state.json"
+        given.write_text(json.dumps({"GameResources": {"allResources": {"0": 77}}}))
+        commands = ["wait 6", "enter 2 -2", "wait 2", "place 3 -40", "enter 9 9", "state"]
+        *_, nowhere, state = self.answers(commands, "--state", given)
+        self.assertFalse(nowhere["ok"])
+        self.assertEqual(state["save"]["GameResources"]["allResources"]["0"], 77)
+        self.assertEqual(state["save"]["LastStayIsland"], [2, 0, -2])
+        self.assertAlmostEqual(state["robot"]["position"][2], -40, delta=0.5)
+
     def test_the_same_seed_and_commands_give_the_same_game(self):
         def play(name):
             picture = self.folder / f"{name}.png"

@@ -72,11 +72,15 @@ class WindowTest(unittest.TestCase):
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
 
-    def test_quits_on_sigint(self):
+    def test_reaches_the_main_scene_and_saves_on_sigint(self):
         game, _ = self.open_game()
-        wait_for("a picture", lambda: self.colours_in(0, 0, 1000, 1100) > 200)
+        save = self.folder / "Velmarin" / "GameData.ovk"
+        wait_for("the first save", save.exists)
+        time.sleep(1)
+        before = save.read_bytes()
         game.send_signal(signal.SIGINT)
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+        self.assertNotEqual(save.read_bytes(), before)
 
     def test_says_in_one_line_what_the_machine_lacks(self):
         for lack, change in [("display", {"DISPLAY": ""}), ("OpenGL ES 3", {"MESA_GLES_VERSION_OVERRIDE": "2.0"})]:
