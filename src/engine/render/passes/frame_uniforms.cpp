@@ -79,10 +79,16 @@ vec4 ShadowPoint(vec3 position, vec3 normal) {
 }
 
 #if !WITH_SHADOWS
+float RoughShadowAt(vec4 point) { return 0.0; }
 float ShadowAt(vec4 point) { return 0.0; }
 #else
 uniform sampler2DShadow shadowMap;
-float SunlitAt(vec2 texel, float depth) { return textureLod(shadowMap, vec3(texel / shadowResolution, depth), 0.0); }
+
+float SunlitAt(vec2 texel, float depth) {
+  return textureLod(shadowMap, vec3(texel / shadowResolution, depth), 0.0);
+}
+
+float RoughShadowAt(vec4 point) { return (1.0 - SunlitAt(point.xy, point.z)) * clamp(point.w, 0.0, 1.0); }
 
 // A tent over three by three texels, from four filtered reads.
 float ShadowAt(vec4 point) {

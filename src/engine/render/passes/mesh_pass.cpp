@@ -50,7 +50,8 @@ void main() {
   vec3 n = WorldNormal();
   float haze = HazeAt(RangeOf(world));
   vec3 albedo = Albedo();
-  vec3 ambient = AmbientOn(n);
+  // Light that a surface throws back onto itself keeps its shade from going grey.
+  vec3 ambient = AmbientOn(n) * (0.88 + 0.3 * albedo);
   inSun = vec4(Shine(albedo, ambient + SunOn(n), haze), world.y);
   inShade = vec4(Shine(albedo, ambient, haze), wetLine * (1.0 - n.y * n.y) * (1.0 - haze) - 0.005);
   shadowPoint = ShadowPoint(world, n);

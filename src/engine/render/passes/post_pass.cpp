@@ -20,7 +20,9 @@ vec3 Highlight(vec2 offset) {
 }
 
 void main() {
-  pixel = vec4(Highlight(vec2(-1, -1)) + Highlight(vec2(1, -1)) + Highlight(vec2(-1, 1)) + Highlight(vec2(1, 1)), 4.0) / 4.0;
+  vec3 lower = Highlight(vec2(-1.0, -1.0)) + Highlight(vec2(1.0, -1.0));
+  vec3 upper = Highlight(vec2(-1.0, 1.0)) + Highlight(vec2(1.0, 1.0));
+  pixel = vec4((lower + upper) / 4.0, 1.0);
 }
 )";
 

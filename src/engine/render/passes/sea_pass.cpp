@@ -80,7 +80,7 @@ void main() {
   vec3 normal = cross(dFdy(surface), dFdx(surface));
   float tilt = clamp(dot(normal.xz, vec2(-0.8, -0.6)) / max(abs(normal.y), 1e-9), -2.0, 2.0) * water.a;
   vec3 color = water.rgb + vec3(0.018, 0.024, 0.018) * tilt + vec3(0.07, 0.05, 0.03) * max(tilt - 0.9, 0.0);
-  pixel = vec4(color * (1.0 - vec3(0.3, 0.22, 0.13) * ShadowAt(shadowPoint)), 1.0);
+  pixel = vec4(color * (1.0 - vec3(0.3, 0.22, 0.13) * RoughShadowAt(shadowPoint)), 1.0);
 }
 )";
 
