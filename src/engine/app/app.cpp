@@ -104,9 +104,9 @@ void App::Step() {
   Scheduler::Step();
   Tween::StepAll();
   Animator::StepAll();
+  CameraBlender::StepAll();
 
   Scene::StepAfterFrame();
-  CameraBlender::StepAll();
   Scene::DestroyDoomed();
   Audio::Step();
 }

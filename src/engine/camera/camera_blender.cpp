@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/app/app.h"
 #include "engine/base/per_run.h"
@@ -34,7 +33,6 @@ void CameraBlender::StepAll() {
 void CameraBlender::OnEnable() { blenders.Join(*this, seat_); }
 
 void CameraBlender::Step() {
-  if (std::exchange(steppedFrame_, Time::FrameCount()) == Time::FrameCount()) return;
   VirtualCamera* live = VirtualCamera::Live();
   if (!live) return;
   if (live != live_.Get()) SwitchTo(*live);

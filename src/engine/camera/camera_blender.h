@@ -19,9 +19,9 @@ class CameraBlender final : public Component {
   const BlendSettings* customBlends = nullptr;
 
   bool IsBlending() const { return elapsed_ < blend_.seconds; }
-  // Brings the camera up to date. The App does so after the after-frame steps. Whatever places widgets over
-  // the world during those calls it first, and so is not a frame behind; only a frame's first call does
-  // anything.
+
+  // For the App, before the after-frame steps: widgets that those place over the world are not a frame
+  // behind.
   static void StepAll();
 
  private:
@@ -45,7 +45,6 @@ class CameraBlender final : public Component {
   View from_;
   CameraBlend blend_;
   float elapsed_ = 0;
-  int steppedFrame_ = -1;
 };
 
 }  // namespace velmarin
