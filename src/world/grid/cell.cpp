@@ -2,7 +2,8 @@
 
 #include "engine/physics/collider.h"
 
-namespace velmarin::Tessaloom::inline Core {
+namespace velmarin::Tessaloom {
+inline namespace Core {
 namespace {
 
 // A tile is modelled one unit wide, and a hexagon is the root of 3 times as wide as its size.
@@ -40,4 +41,5 @@ void Cell::Place(Grid3D& grid, float scalePerSize) {
   if (!object.GetInChildren<Collider>()) object.Add<SphereCollider>(kColliderRadius);
 }
 
-}  // namespace velmarin::Tessaloom::inline Core
+}  // namespace Core
+}  // namespace velmarin::Tessaloom

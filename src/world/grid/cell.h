@@ -6,7 +6,8 @@
 
 #include "world/grid/grid_3d.h"
 
-namespace velmarin::Tessaloom::inline Core {
+namespace velmarin::Tessaloom {
+inline namespace Core {
 
 class Cell : public Component {
  public:
@@ -31,7 +32,8 @@ class Cell : public Component {
   Ref<Grid3D> parent_;
 };
 
-}  // namespace velmarin::Tessaloom::inline Core
+}  // namespace Core
+}  // namespace velmarin::Tessaloom
 
 template <>
 struct std::hash<velmarin::Tessaloom::Cell> {

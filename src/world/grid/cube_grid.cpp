@@ -2,7 +2,8 @@
 
 #include <tuple>
 
-namespace velmarin::Tessaloom::inline CubeImplementation {
+namespace velmarin::Tessaloom {
+inline namespace CubeImplementation {
 
 void CubeGrid::Initialize() {
   std::vector axes{kRight, kUp, kForward};
@@ -12,4 +13,5 @@ void CubeGrid::Initialize() {
   std::ignore = Init(axes, /*mirrored=*/true);
 }
 
-}  // namespace velmarin::Tessaloom::inline CubeImplementation
+}  // namespace CubeImplementation
+}  // namespace velmarin::Tessaloom

@@ -3,7 +3,8 @@
 
 #include "world/grid/grid_3d.h"
 
-namespace velmarin::Tessaloom::inline CubeImplementation {
+namespace velmarin::Tessaloom {
+inline namespace CubeImplementation {
 
 enum class CubeConnexity { Cube = 0, CubeWithDiag = 1 };
 
@@ -18,4 +19,5 @@ class CubeGrid final : public Grid3D {
   CubeConnexity connexity_;
 };
 
-}  // namespace velmarin::Tessaloom::inline CubeImplementation
+}  // namespace CubeImplementation
+}  // namespace velmarin::Tessaloom

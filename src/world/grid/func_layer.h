@@ -3,10 +3,12 @@
 
 #include "engine/scene/layer.h"
 
-namespace velmarin::Tessaloom::inline Utilities {
+namespace velmarin::Tessaloom {
+inline namespace Utilities {
 
 struct FuncLayer {
   static bool HaveLayer(LayerMask layerMask, Layer layer) { return layerMask.Has(layer); }
 };
 
-}  // namespace velmarin::Tessaloom::inline Utilities
+}  // namespace Utilities
+}  // namespace velmarin::Tessaloom

@@ -5,7 +5,8 @@
 #include "engine/base/log.h"
 #include "world/grid/cell.h"
 
-namespace velmarin::Tessaloom::inline Core {
+namespace velmarin::Tessaloom {
+inline namespace Core {
 namespace {
 
 Vec3 Rounded(Vec3 v) { return {std::nearbyint(v.x), std::nearbyint(v.y), std::nearbyint(v.z)}; }
@@ -120,4 +121,5 @@ Vec3Int Grid3D::NearestIndex(Vec3 offset) {
   return {ToCount(index.x), ToCount(index.y), ToCount(index.z)};
 }
 
-}  // namespace velmarin::Tessaloom::inline Core
+}  // namespace Core
+}  // namespace velmarin::Tessaloom

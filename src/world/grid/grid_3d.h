@@ -11,7 +11,8 @@
 #include "engine/scene/object.h"
 #include "world/grid/type_grid_3d.h"
 
-namespace velmarin::Tessaloom::inline Core {
+namespace velmarin::Tessaloom {
+inline namespace Core {
 
 class Cell;
 
@@ -89,4 +90,5 @@ class Grid3D : public Component {
   std::optional<CellMap> map_;
 };
 
-}  // namespace velmarin::Tessaloom::inline Core
+}  // namespace Core
+}  // namespace velmarin::Tessaloom

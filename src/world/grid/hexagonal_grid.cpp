@@ -4,7 +4,8 @@
 #include <numbers>
 #include <tuple>
 
-namespace velmarin::Tessaloom::inline HexagonalImplementation {
+namespace velmarin::Tessaloom {
+inline namespace HexagonalImplementation {
 namespace {
 
 constexpr float kWidth = std::numbers::sqrt3_v<float>;
@@ -24,4 +25,5 @@ void HexagonalGrid::Clear() {
   }
 }
 
-}  // namespace velmarin::Tessaloom::inline HexagonalImplementation
+}  // namespace HexagonalImplementation
+}  // namespace velmarin::Tessaloom

@@ -4,7 +4,8 @@
 #include "engine/assets/template.h"
 #include "world/grid/grid_3d.h"
 
-namespace velmarin::Tessaloom::inline HexagonalImplementation {
+namespace velmarin::Tessaloom {
+inline namespace HexagonalImplementation {
 
 class HexagonalGrid final : public Grid3D {
  public:
@@ -22,4 +23,5 @@ class HexagonalGrid final : public Grid3D {
   void Clear();
 };
 
-}  // namespace velmarin::Tessaloom::inline HexagonalImplementation
+}  // namespace HexagonalImplementation
+}  // namespace velmarin::Tessaloom

@@ -5,7 +5,8 @@
 #include "engine/base/log.h"
 #include "engine/render/mesh_builder.h"
 
-namespace velmarin::Tessaloom::inline Procedural {
+namespace velmarin::Tessaloom {
+inline namespace Procedural {
 namespace {
 
 constexpr std::uint32_t kCorners = 6;
@@ -110,4 +111,5 @@ void ProceduralMesh::FillHexagonVertex(std::vector<Vec3>& vertex, Vec3 centerPos
   }
 }
 
-}  // namespace velmarin::Tessaloom::inline Procedural
+}  // namespace Procedural
+}  // namespace velmarin::Tessaloom

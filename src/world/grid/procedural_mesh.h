@@ -7,7 +7,8 @@
 #include "engine/base/result.h"
 #include "engine/render/mesh.h"
 
-namespace velmarin::Tessaloom::inline Procedural {
+namespace velmarin::Tessaloom {
+inline namespace Procedural {
 
 enum class PrimitiveType { Sphere, Capsule, Cylinder, Cube, Plane, Quad };
 
@@ -28,4 +29,5 @@ class ProceduralMesh {
                                 float halfsize);
 };
 
-}  // namespace velmarin::Tessaloom::inline Procedural
+}  // namespace Procedural
+}  // namespace velmarin::Tessaloom

@@ -3,7 +3,8 @@
 #include "world/grid/cube_grid.h"
 #include "world/grid/hexagonal_grid.h"
 
-namespace velmarin::Tessaloom::inline Core {
+namespace velmarin::Tessaloom {
+inline namespace Core {
 namespace {
 
 template <class Grid>
@@ -23,4 +24,5 @@ Result<TypeGrid3DMethods::GridClass> TypeGrid3DMethods::GetTypeGrid(TypeGrid3D t
   return Failure{"Type is not implemented."};
 }
 
-}  // namespace velmarin::Tessaloom::inline Core
+}  // namespace Core
+}  // namespace velmarin::Tessaloom

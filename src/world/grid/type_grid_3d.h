@@ -7,7 +7,8 @@
 #include "engine/base/result.h"
 #include "engine/scene/object.h"
 
-namespace velmarin::Tessaloom::inline Core {
+namespace velmarin::Tessaloom {
+inline namespace Core {
 
 class Grid3D;
 
@@ -22,4 +23,5 @@ struct TypeGrid3DMethods {
   static Result<GridClass> GetTypeGrid(TypeGrid3D typegrid);
 };
 
-}  // namespace velmarin::Tessaloom::inline Core
+}  // namespace Core
+}  // namespace velmarin::Tessaloom
