@@ -9,6 +9,8 @@
 
 namespace velmarin {
 
+std::string Supply::KeyOf(SupplyType type) { return std::string("Supply_").append(NameOf(type)); }
+
 void Supply::OnHit() {
   constexpr float kShrinkSeconds = 1;
   if (std::exchange(isHit_, true)) return;

@@ -20,6 +20,11 @@ class Supply final : public Component {
   // The panel offers a longer time for a video.
   bool isAds = false;
 
+  Event<> onLanded;
+
+  // Of the template of a crate of that kind.
+  static std::string KeyOf(SupplyType type);
+
   // The robot has taken it: it shrinks away.
   void OnHit();
 

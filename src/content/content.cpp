@@ -14,6 +14,7 @@
 #include "content/ui/popups.h"
 #include "content/ui/video_buttons.h"
 #include "content/ui/widgets.h"
+#include "content/weapons/supply_crates.h"
 
 namespace velmarin {
 
@@ -25,6 +26,7 @@ void RegisterContent() {
   RegisterIcons();
   RegisterIslands();
   RegisterPeople();
+  RegisterSupplyCrates();
   RegisterWidgets();
   RegisterPopups();
   RegisterGuideArrow();

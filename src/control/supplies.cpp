@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "actors/robot/robot.h"
+#include "buildings/supply.h"
 #include "control/game_control.h"
 #include "core/game_data_manager.h"
 #include "core/game_tools.h"
@@ -31,11 +32,11 @@ struct Fall {
 constexpr Fall kWeaponFall{50, 4};
 constexpr Fall kLevelUpPointFall{20, 3};
 
-std::string CrateKey(SupplyType type) { return fmt::format("Supply_{}", NameOf(type)); }
-
 Tween Drop(Object& crate, Vec3 landing, Fall fall) {
   crate.SetPosition(landing + kUp * fall.height);
-  return Tween::Move(crate, landing, fall.seconds);
+  return Tween::Move(crate, landing, fall.seconds).OnComplete([&crate] {
+    crate.Require<Supply>().onLanded.Raise();
+  });
 }
 
 std::optional<Vec3> FindLandingNear(Vec3 position) {
@@ -79,7 +80,7 @@ Object* Supplies::SetRandomSupply() {
   using enum SupplyType;
   const SupplyType type = Random().Pick(std::array{Bullet, Speed, Missile, Flamethrower});
   const std::optional<Vec3> landing = FindLandingNear(Game().playerRobot->object.Position());
-  Object* crate = landing ? Assets::Spawn(CrateKey(type), Game().curIsland->object) : nullptr;
+  Object* crate = landing ? Assets::Spawn(Supply::KeyOf(type), Game().curIsland->object) : nullptr;
   if (!crate) return nullptr;
   lastSetSupplyTime_ = Time::Game();
   droppedCrates_.emplace(crate);
@@ -89,7 +90,7 @@ Object* Supplies::SetRandomSupply() {
 }
 
 void Supplies::SetLevelUpPointSupply() {
-  Object* crate = Assets::Spawn(CrateKey(SupplyType::LevelUpPoint), Game().curIsland->object);
+  Object* crate = Assets::Spawn(Supply::KeyOf(SupplyType::LevelUpPoint), Game().curIsland->object);
   if (!crate) return;
   Ui().StopTouch("SetLevelUpPoint");
   GameTools::GamePause("SetLevelUpPoint");
