@@ -4,12 +4,14 @@
 
 #include <vector>
 
+#include "control/building_entries.h"
 #include "control/debounced_saves.h"
 #include "control/guides.h"
 #include "control/island_entry.h"
 #include "control/island_levels.h"
 #include "control/item_health.h"
 #include "control/loading_bar.h"
+#include "control/offline_income.h"
 #include "control/population.h"
 #include "control/resource_economy.h"
 #include "control/supplies.h"
@@ -28,12 +30,14 @@ class Joystick;
 class Robot;
 
 class GameControl final : public Component,
+                          public BuildingEntries,
                           public DebouncedSaves,
                           public Guides,
                           public IslandEntry,
                           public IslandLevels,
                           public ItemHealth,
                           public LoadingBar,
+                          public OfflineIncome,
                           public Population,
                           public ResourceEconomy,
                           public Supplies,

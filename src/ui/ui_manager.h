@@ -13,6 +13,8 @@ namespace velmarin {
 class AnimatedButton;
 class Image;
 class Label;
+class OfflineResPanel;
+class RepairBuildingPanel;
 class ResourceItemRoot;
 class Slider;
 
@@ -43,6 +45,10 @@ class UiManager final : public Component {
   Ref<Label> islandExpText;
   Ref<Label> islandLevelText;
   Ref<AnimatedButton> taskButton;
+
+  // The panels of buildings.
+  Ref<RepairBuildingPanel> repairBuildingPanel;
+  Ref<OfflineResPanel> offlineResPanel;
 
   // The villagers' mood, and the hired timberjacks' time.
   Ref<Object> humanMoodUi;

@@ -40,7 +40,10 @@ int IslandGenerator::GetAllTreesCount() const {
   return count;
 }
 
-void IslandGenerator::OnEnable() { Start(CheckTreeGrow()); }
+void IslandGenerator::OnEnable() {
+  Start(CheckTreeGrow());
+  GameControl::StopOfflineData(mapIndex);
+}
 
 void IslandGenerator::OnStart() {
   if (isAddOfflineResData && !GameDataManager::offlineResDataDic.contains(mapIndex)) {
@@ -48,9 +51,16 @@ void IslandGenerator::OnStart() {
     GameDataManager::offlineResDataDic.emplace(mapIndex, origOfflineData);
     GameDataManager::SaveOfflineResDataDic();
   }
+  // Quitting is leaving too, but disables nothing.
+  Game().beforeLastSave.Listen(*this, [this] {
+    if (IsRunning()) GameControl::StartOfflineData(mapIndex);
+  });
 }
 
-void IslandGenerator::OnDisable() { FinishGrowing(); }
+void IslandGenerator::OnDisable() {
+  GameControl::StartOfflineData(mapIndex);
+  FinishGrowing();
+}
 
 void IslandGenerator::CutDownTree(int id) {
   std::vector<int>& felled = GameDataManager::islandCutDownTreeDic[mapIndex];

@@ -1,5 +1,9 @@
 #include "content/models/industry.h"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "content/models/building_kit.h"
 
 namespace velmarin::models {
@@ -22,7 +26,13 @@ MeshPart Ingot(MeshBuilder& m, Color metal) { return m.Box({0.42f, 0.24f, 0.85f}
 MeshPart Anvil(MeshBuilder& m) {
   return m.Group([&] {
     SawnLog(m, 0.45f, 0.5f);
-    m.Plate({{-0.35f, 0}, {0.3f, 0}, {0.14f, 0.22f}, {0.75f, 0.52f}, {-0.45f, 0.52f}, {-0.45f, 0.34f}, {-0.16f, 0.22f}},
+    m.Plate({{-0.35f, 0},
+             {0.3f, 0},
+             {0.14f, 0.22f},
+             {0.75f, 0.52f},
+             {-0.45f, 0.52f},
+             {-0.45f, 0.34f},
+             {-0.16f, 0.22f}},
             0.34f, kIronDark)
         .Top(kSteel, 0.95f)
         .At(0, 0.5f, 0);
@@ -50,7 +60,7 @@ MeshPart Debris(MeshBuilder& m, float radius, int pieces) {
       const Vec3 place = OnGround(m.random.InsideUnitCircle() * radius);
       const Quat tumble = Euler(m.random.Range(-20.0f, 20.0f), m.random.Range(0.0f, 360.0f), 12);
       MeshPart piece = i % 3 == 0 ? m.Box({1.7f, 0.14f, 0.36f}, i % 2 == 0 ? kCharred : kWood)
-                                        : m.Box({0.75f, 0.45f, 0.5f}, i % 2 == 0 ? kStone : kStoneDark, 0.07f);
+                                  : m.Box({0.75f, 0.45f, 0.5f}, i % 2 == 0 ? kStone : kStoneDark, 0.07f);
       piece.Turn(tumble).At(place);
     }
   });
@@ -121,12 +131,15 @@ Mesh Smelter() {
        GabledRoof(m, {2.6f, 1.2f, 2.8f}, kSlate, kWood).Turn(0, 90, 0).At(0, 2.3f, 0);
        Door(m, 0.9f, 1.6f, kRust, kWoodDark).At(0.35f, 0.2f, -1.3f);
      }).At(2.4f, 0, 1);
-    m.Tube({{-1, 5.6f, 0.6f}, {1.7f, 5.4f, 0.9f}, {2.5f, 4.7f, 1}, {2.6f, 3.2f, 1}}, 0.3f, 0.3f, kRust).Vary();
+    m.Tube({{-1, 5.6f, 0.6f}, {1.7f, 5.4f, 0.9f}, {2.5f, 4.7f, 1}, {2.6f, 3.2f, 1}}, 0.3f, 0.3f, kRust)
+        .Vary();
     Anvil(m).At(1.5f, 0.2f, -2);
     Ingot(m, kSteel).At(2.9f, 0.2f, -2.3f).Repeat(3, {0.45f, 0, 0});
     Ingot(m, kGold).At(3.12f, 0.44f, -2.3f).Repeat(2, {0.45f, 0, 0});
     for (int i = 0; i < 6; ++i) {
-      m.Blob(0.36f, i % 2 == 0 ? kInk : kBasalt, 0).At(OnGround(m.random.InsideUnitCircle() * 0.55f, 0.35f)).At(-2.9f, 0, -2.5f);
+      m.Blob(0.36f, i % 2 == 0 ? kInk : kBasalt, 0)
+          .At(OnGround(m.random.InsideUnitCircle() * 0.55f, 0.35f))
+          .At(-2.9f, 0, -2.5f);
     }
   });
 }
@@ -155,7 +168,9 @@ Mesh Warehouse() {
        m.Group([&] {
           m.Box({1.2f, 2.2f, 0.16f}, kRoofGreen);
           m.Beam({0.5f, 0.1f, -0.06f}, {-0.5f, 2.1f, -0.06f}, 0.13f, kCream).MirrorX();
-        }).At(1.6f, 0.7f, -2.52f).MirrorX();
+        })
+           .At(1.6f, 0.7f, -2.52f)
+           .MirrorX();
        m.Box({4.8f, 0.14f, 0.26f}, kIronDark).At(0, 2.9f, -2.52f);
        m.Plate(ArchOutline(1, 1.1f), 0.2f, kWoodDark).At(0, 3.55f, -2.35f);
        m.Box({0.22f, 0.22f, 1.9f}, kWoodDark).At(0, 4.75f, -3.1f);
@@ -174,24 +189,40 @@ Mesh Warehouse() {
   });
 }
 
-Mesh Ruins() {
-  return Model("Ruins", [](MeshBuilder& m) {
-    m.Frustum(4.2f, 3.6f, 0.12f, kAsh, 11).Jitter({0.35f, 0, 0.35f}).Scale({1, 1, 0.85f});
-    m.Dome({2, 0.8f, 1.6f}, kBasalt).Jitter(0.15f).Vary(0.1f).At(0.3f, 0, 0);
-    BrokenWall(m, 6, 6).At(-2.8f, 0, 2.2f);
-    BrokenWall(m, 4, 5).Turn(0, 90, 0).At(-3, 0, 1.4f);
-    BrokenWall(m, 3, 3).Turn(0, -90, 0).At(3, 0, -2);
-    BrokenWall(m, 2, 2).Turn(0, 180, 0).At(2.2f, 0, -2.3f);
+Mesh Raided(const Mesh& building) {
+  return Model(fmt::format("Raided{}", building.Name()), [building](MeshBuilder& m) {
+    MeshPart shell = m.Append(building);
+    const Bounds extent = shell.Extent();
+    const Vec3 half = (extent.max - extent.min) / 2.0f;
+    // From 0 on the side that still stands to 1 on the other.
+    const auto damage = [&](Vec3 point) { return InverseLerp(-0.55f * half.x, 0.45f * half.x, point.x); };
+    shell.Glow(0).Jitter({0.07f, 0.04f, 0.07f}).Warp([&](Vec3 point) {
+      constexpr float kFooting = 0.7f;
+      const float above = std::max(point.y - kFooting, 0.0f);
+      return point + above * Vec3(0.1f, -0.08f - 0.72f * damage(point), 0);
+    });
+    shell.Paint([&](Vec3 middle, Vec3, Color color) {
+      const float soot =
+          0.3f + 0.45f * damage(middle) + 0.22f * std::sin(1.9f * middle.z + 1.3f * middle.y + middle.x);
+      return Lerp(color, kCharred, soot);
+    });
+
+    m.Frustum(1.2f, 1.1f, 0.1f, kAsh, 11).Jitter({0.08f, 0, 0.08f}).Scale({half.x, 1, half.z});
     m.Group([&] {
-       m.Beam({2.9f, 0, 2.1f}, {2.7f, 3.4f, 2}, 0.34f, kWoodDark);
-       m.Beam({2.8f, 2.9f, 2}, {-0.4f, 0.4f, 0.6f}, 0.3f, kWoodDark);
-       m.Beam({-2.9f, 2.7f, 1.4f}, {0.2f, 0.2f, -1.8f}, 0.3f, kWoodDark);
-       m.Beam({-2.6f, 0, -2.2f}, {-2.3f, 1.9f, -2.4f}, 0.34f, kWoodDark);
-     }).Gradient(kCharred).Jitter(0.04f);
-    TiledRoof(m, {2, 0.8f, 1.6f}, Lerp(kRoofRed, kAsh, 0.4f)).Turn(16, 55, 18).At(1, 0.7f, 0);
-    Barrel(m).Turn(80, 40, 0).At(-1.4f, 0.42f, -3.2f);
-    Debris(m, 3.5f, 24);
-    m.Blob(0.14f, kFire, 0).At(1.5f, 0.4f, 0).Radial(5).Jitter(0.05f).Glow();
+       m.Dome({2.2f, 1.7f, 2}, kBasalt).Jitter(0.2f).Vary(0.1f);
+       Debris(m, 1.5f, 9).At(0, 1.3f, 0);
+       BrokenWall(m, 4, 5).Turn(0, 90, 0).At(1.7f, 0, 2);
+       m.Group([&] {
+          m.Beam({1.2f, 0, -1.8f}, {1.5f, 3.4f, -2}, 0.34f, kWoodDark);
+          m.Beam({1.4f, 2.9f, -2}, {-1.6f, 0.9f, -1.2f}, 0.3f, kWoodDark);
+          m.Beam({0.6f, 0.8f, 0.4f}, {-1.2f, 4, 0.9f}, 0.3f, kWoodDark);
+        })
+           .Gradient(kCharred)
+           .Jitter(0.04f);
+       m.Blob(0.16f, kFire, 0).At(1.4f, 1.5f, 0).Radial(7).Jitter(0.05f).Glow();
+     }).At(half.x / 2, 0, 0);
+    m.Append(Rubble()).At(half.x * 0.65f, 0, -half.z * 0.9f);
+    Debris(m, 1.6f, 7).At(-half.x * 0.3f, 0, -half.z);
   });
 }
 

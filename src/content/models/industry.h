@@ -19,8 +19,8 @@ Mesh SmelterFire();
 // 8 by 7.
 Mesh Warehouse();
 
-// About 8 across; scale it to the building that it stands in for.
-Mesh Ruins();
+// The building scorched, with its +x side fallen in.
+Mesh Raided(const Mesh& building);
 // About 3 across.
 Mesh Rubble();
 

@@ -5,6 +5,7 @@
 #include "content/robot/robot_template.h"
 #include "content/scenes/main_camera.h"
 #include "content/sounds/sounds.h"
+#include "content/ui/building_panels.h"
 #include "content/ui/main_canvas.h"
 #include "content/ui/video_buttons.h"
 #include "control/game_control.h"
@@ -61,6 +62,7 @@ void AddWorld(Object& scene, GameControl& control) {
 
 void AddInterface(Object& scene, GameControl& control) {
   UiManager& ui = BuildMainCanvas(scene, control);
+  AddBuildingPanels(ui);
   AddNetLoadingPanel(ui);
 }
 

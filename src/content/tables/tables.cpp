@@ -1,6 +1,7 @@
 #include "content/tables/tables.h"
 
 #include "content/tables/table_reader.h"
+#include "core/config/building_config.h"
 #include "core/config/human_image_config.h"
 #include "core/config/human_task_config.h"
 #include "core/config/random_human_name.h"
@@ -17,6 +18,7 @@ void RegisterTables() {
   RegisterTable<TaskConfig>("DailyTaskConfig", "tables/daily_tasks.json");
   RegisterTable<HumanTaskConfig>("HumanTaskConfig", "tables/requests.json");
   RegisterTable<EconomyConfig>("EconomyConfig", "tables/economy.json");
+  RegisterTable<BuildingConfig>("BuildingConfig", "tables/buildings.json");
   RegisterTable<RandomHumanName>("RandomHumanName", "tables/names.json");
 }
 

@@ -12,6 +12,13 @@ namespace velmarin {
 struct ResourceGroup {
   std::vector<GameResourceItem> group;
 
+  // Each count is rounded toward zero.
+  std::vector<GameResourceItem> Times(double factor) const {
+    std::vector<GameResourceItem> items = group;
+    for (GameResourceItem& item : items) item.count = ToCount(item.count * factor);
+    return items;
+  }
+
   static void Fields(auto& self, auto&& field) { field("group", self.group); }
 };
 

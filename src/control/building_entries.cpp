@@ -1,0 +1,50 @@
+#include "control/building_entries.h"
+
+#include "buildings/building.h"
+#include "buildings/repair_building_panel.h"
+#include "control/game_control.h"
+#include "core/game_data_manager.h"
+#include "core/game_tools.h"
+#include "core/messages/global_message_event_manager.h"
+#include "ui/ui_manager.h"
+
+namespace velmarin {
+namespace {
+
+constexpr double kRaidTipDelay = 1;
+
+}  // namespace
+
+bool BuildingEntries::OpenRepairIfDestroyed() const {
+  if (!building || !building->isDestroyed) return false;
+  OpenRepareBuildingPanel();
+  return true;
+}
+
+void BuildingEntries::OpenRepareBuildingPanel() { Ui().repairBuildingPanel->object.Show(); }
+
+void BuildingEntries::OpenOfflineResPanel() const {
+  if (!OpenRepairIfDestroyed()) GameControl::ShowOfflineData();
+}
+
+void BuildingEntries::ShowTreasureMinerTip() const {
+  const std::vector<GameResourceItem>& finds = Game().minerTreasureRes.group;
+  if (finds.empty()) return;
+  const GameResourceItem find = finds[Random().Range(0, static_cast<int>(finds.size()))];
+  Game().ShowTreasureResourcePanel(GameTools::GetTranslation("意外收获"), {find}, [] {
+    GameDataManager::caveData.lastTreasureTime = Time::Now();
+    GameDataManager::SaveCaveData();
+    GlobalMessageEventManager::sendToReceivers(messages::kCloseTreasureMiner);
+  });
+}
+
+void BuildingEntries::ShowBuildingDestroyTips() {
+  if (!isShowBuildingDestroy()) raidTip_ = Game().After(kRaidTipDelay, OpenBuildingDestroyTips);
+}
+
+void BuildingEntries::OpenBuildingDestroyTips() {
+  Ui().ShowTips(GameTools::GetTranslation("不久前，敌人偷袭了这里\n建筑被破坏了"),
+                GameTools::GetTranslation("偷袭"));
+}
+
+}  // namespace velmarin
