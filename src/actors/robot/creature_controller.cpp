@@ -1,7 +1,9 @@
 #include "actors/robot/creature_controller.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "control/game_control.h"
 #include "engine/camera/orbital_follow.h"
@@ -111,7 +113,7 @@ void CreatureController::Move() {
   if (SqrLength(fromOrigin) > maxMoveDistance * maxMoveDistance && Dot(fromOrigin, worldVelocity) > 0) {
     inputVelocity = worldVelocity = kZero;
   }
-  worldVelocity = SlideAlongObstacles(worldVelocity);
+  worldVelocity = KeepClearOfWalls(SlideAlongObstacles(worldVelocity));
 
   if (rSpeed != 0) {
     const Vec3 turn = kUp * (rSpeed * Time::Delta());
@@ -133,6 +135,24 @@ Vec3 CreatureController::SlideAlongObstacles(Vec3 velocity) const {
   const Vec3 slide = Normalize(Cross(up, -(heading * Flat(normal)))) * Length(velocity);
   const bool isCorner = Physics::Raycast(origin, slide, checkStopDistance, stopLayer).has_value();
   return isCorner ? kZero : slide;
+}
+
+// The ray ahead misses a wall that is met at a shallow angle, and a corner that is only brushed.
+Vec3 CreatureController::KeepClearOfWalls(Vec3 velocity) const {
+  if (wallClearance <= 0 || velocity == kZero) return velocity;
+  const Vec3 origin = object.Position() + kObstacleRayOffset;
+  std::array<RayHit, 4> walls;
+  const int count = Physics::SphereCastAll(origin, wallClearance, velocity, 0, walls, stopLayer);
+  bool isDeflected = false;
+  for (const RayHit& wall : std::span(walls).first(count)) {
+    const Vec3 toWall = Flat(wall.point - origin);
+    // A wall that is seen from behind must not hold it in.
+    if (Dot(velocity, toWall) <= 0 || !Physics::Raycast(origin, toWall, 2 * wallClearance, stopLayer))
+      continue;
+    if (std::exchange(isDeflected, true)) return kZero;
+    velocity = ProjectOnPlane(velocity, toWall);
+  }
+  return velocity;
 }
 
 void CreatureController::ScheduleStep() {

@@ -36,6 +36,8 @@ class CreatureController final : public Component {
   Curve angleSpeedCurve{{0, 1}};
   float checkStopDistance = 1;
   LayerMask stopLayer;
+  // How near it lets its middle come to a wall beside it.
+  float wallClearance = 0;
   float maxMoveDistance = 75;
 
   // Stepping. With a dynamic gait a round of steps takes `maxTargetDistance` of travel, not a fixed time.
@@ -86,6 +88,7 @@ class CreatureController final : public Component {
   void CalculateOrientation();
   void Move();
   Vec3 SlideAlongObstacles(Vec3 velocity) const;
+  Vec3 KeepClearOfWalls(Vec3 velocity) const;
   float StepInterval() const { return timeBetweenSteps / static_cast<float>(legs.size()); }
   void ScheduleStep();
   void CatchUpLegs();

@@ -40,7 +40,10 @@ constexpr TreeKind kKinds[] = {
 void BuildTree(Object& tree, const TreeKind& kind, int variant) {
   tree.tag = kind.tag;
   tree.SetLayer(layers::kItem);
-  tree.Add<Body>(Body::Motion::Kinematic).angularDrag = 0.6f;
+  // With these drags a felled tree comes to lie flat beside its place, just as it turns into a log.
+  Body& body = tree.Add<Body>(Body::Motion::Kinematic);
+  body.drag = 3;
+  body.angularDrag = 1.9f;
   tree.Add<CapsuleCollider>(kTrunkRadius, kTrunkHeight, kUp * (kTrunkHeight / 2));
   tree.AddChild(std::string(kind.crownPoint), kUp * kCrownHeight);
 

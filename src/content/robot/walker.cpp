@@ -77,6 +77,7 @@ CreatureController& AddWalker(Object& object) {
   walker.moveInputFactor = 6;
   walker.angleSpeedCurve = {{0.08f, 1}, {0.3f, 0.7f}};
   walker.checkStopDistance = 2;
+  walker.wallClearance = 1.1f;
   walker.stopLayer = {layers::kOther};
 
   walker.dynamicGait = true;

@@ -1,0 +1,51 @@
+// The walker on the real islands, with their cliffs, houses and beaches.
+#include <array>
+
+#include <gtest/gtest.h>
+
+#include "actors/robot/creature_controller.h"
+#include "core/layers.h"
+#include "engine/math/random.h"
+#include "engine/physics/physics.h"
+#include "support/scenario.h"
+
+namespace velmarin {
+namespace {
+
+// Whether some direction of the stick still gets the robot away.
+bool CanGetAway(Scenario& game) {
+  const Vec3 start = Scenario::RobotPosition();
+  for (int heading = 0; heading < 360; heading += 45) {
+    game.Stick(GroundPoint(AngleAxis(static_cast<float>(heading), kUp) * kForward));
+    game.Wait(0.6);
+    if (Distance(Scenario::RobotPosition(), start) > 1.5f) return true;
+  }
+  return false;
+}
+
+class RoamingTest : public testing::TestWithParam<Vec3Int> {};
+
+TEST_P(RoamingTest, TheRobotStaysOnItsFeetAndOutOfWalls) {
+  Scenario game;
+  game.Visit(GetParam().x, GetParam().z);
+  const auto& walker = game.First<CreatureController>();
+  RandomStream dice(1);
+  std::array<Collider*, 1> walls{};
+
+  for (int trip = 0; trip < 25; ++trip) {
+    const Vec3 goal = OnGround(dice.InsideUnitCircle() * 38.0f);
+    for (int frame = 0; frame < 200; ++frame) {
+      game.WalkToward(goal);
+      const Vec3 middle = Scenario::RobotPosition() + kUp;
+      ASSERT_TRUE(walker.grounded) << "at " << middle.x << ", " << middle.z;
+      ASSERT_EQ(Physics::OverlapSphere(middle, 0.5f, walls, {layers::kOther}), 0)
+          << "in " << walls[0]->object.Path();
+    }
+    ASSERT_TRUE(walker.worldVelocity != kZero || CanGetAway(game)) << "on trip " << trip;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(VillageAndCliffs, RoamingTest, testing::Values(Vec3Int{0, 0, 0}, Vec3Int{2, 0, -6}));
+
+}  // namespace
+}  // namespace velmarin
