@@ -83,7 +83,7 @@ void RobotManner::Jolt(bool isGlad) {
 void RobotManner::OnEnable() { idleTime_ = kGlanceFrom / 2; }
 
 void RobotManner::OnFrame() {
-  const bool isIdle = walker_->inputVelocity == kZero && walker_->isAlive;
+  const bool isIdle = walker_->inputVelocity == kZero;
   idleTime_ = isIdle ? idleTime_ + Time::Delta() : 0;
   Carry();
   Look();

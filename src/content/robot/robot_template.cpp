@@ -28,8 +28,9 @@ Robot& BuildRobot(Object& parent, VirtualCamera& followCamera) {
   // The head takes about a fifth of a second to come round.
   robot.rotateSpeed = 2;
   robot.lookAtSpeed = 0.7f;
-  robot.damageSmoke = AddStateEffect(body.head, "DamageSmoke", {0.3f, 0.9f, -0.7f}, effects::Smoke);
-  robot.dieFire = AddStateEffect(body.head, "DieFire", {-0.2f, 1, -0.3f}, effects::Fire);
+  Object& face = body.head.At("Face");
+  robot.damageSmoke = AddStateEffect(face, "DamageSmoke", {0.3f, 0.9f, -0.7f}, effects::Smoke);
+  robot.dieFire = AddStateEffect(face, "DieFire", {-0.2f, 1, -0.3f}, effects::Fire);
   robot.healEffect = AddStateEffect(object, "HealEffect", kUp * 0.5f, effects::HealSparkle);
   robot.onRam.Listen([&manner = object.Require<RobotManner>()](bool hasFelled) { manner.Jolt(hasFelled); });
   return robot;
