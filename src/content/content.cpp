@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/buildings/quarry.h"
 #include "content/colliding_layers.h"
 #include "content/effects/effects.h"
 #include "content/icons.h"
@@ -26,6 +27,7 @@ void RegisterContent() {
   RegisterIcons();
   RegisterIslands();
   RegisterPeople();
+  RegisterMiner();
   RegisterSupplyCrates();
   RegisterWidgets();
   RegisterPopups();

@@ -1,7 +1,13 @@
 // 采石岛: grey terraces, cut blocks and dust.
-#include "content/islands/island_theme.h"
+#include "content/buildings/quarry.h"
+#include "content/islands/island_builder.h"
 
 namespace velmarin::themes {
+namespace {
+
+void Furnish(IslandBuilder& island) { AddStonePits(island); }
+
+}  // namespace
 
 IslandTheme Quarry() {
   using namespace models;
@@ -18,6 +24,7 @@ IslandTheme Quarry() {
                 {Bush, kGrassDark, 26},
                 {Boulder, kStone, 26, 0.7f}},
       .daylight = {.sunElevation = 55},
+      .furnish = Furnish,
   };
 }
 
