@@ -6,6 +6,7 @@
 #include "content/icons.h"
 #include "content/islands/islands.h"
 #include "content/people/figure.h"
+#include "content/pickups/pickups.h"
 #include "content/scenes/logo.h"
 #include "content/scenes/main_camera.h"
 #include "content/scenes/main_scene.h"
@@ -31,6 +32,7 @@ void RegisterContent() {
   RegisterSupplyCrates();
   RegisterWidgets();
   RegisterPopups();
+  RegisterPickups();
   RegisterGuideArrow();
   RegisterAdClip();
   RegisterMainScene();

@@ -5,11 +5,6 @@
 #include "engine/scene/object.h"
 
 namespace velmarin::effects {
-namespace {
-
-constexpr Vec3 kCrown{0, 2.6f, 0};
-
-}  // namespace
 
 ParticleSystem& Leaves(Object& object, Color color, Color otherColor) {
   AddLayer(object, "Leaves",
@@ -27,8 +22,7 @@ ParticleSystem& Leaves(Object& object, Color color, Color otherColor) {
             .size = {0.65f, 1.1f},
             .color = color,
             .otherColor = otherColor,
-            .sizeOverLife = Dwindle()},
-           kCrown);
+            .sizeOverLife = Dwindle()});
   AddLayer(object, "Tufts",
            {.duration = 0,
             .burst = 7,
@@ -41,8 +35,7 @@ ParticleSystem& Leaves(Object& object, Color color, Color otherColor) {
             .size = {0.8f, 1.3f},
             .color = color,
             .otherColor = otherColor,
-            .sizeOverLife = Dwindle()},
-           kCrown);
+            .sizeOverLife = Dwindle()});
   return Chips(object, palette::kWoodLight);
 }
 

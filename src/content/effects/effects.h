@@ -11,7 +11,7 @@
 namespace velmarin::effects {
 
 // Bursts.
-// From the crown of a tree that stands on the object.
+// For the crown of a tree.
 ParticleSystem& Leaves(Object& object, Color color, Color otherColor);
 // Splinters of wood, stone or whatever has this colour.
 ParticleSystem& Chips(Object& object, Color color);
@@ -30,6 +30,8 @@ ParticleSystem& BuildingLevelUp(Object& object);
 ParticleSystem& Smoke(Object& object);
 ParticleSystem& Fire(Object& object);
 ParticleSystem& HealSparkle(Object& object);
+// A few twinkles about something of this radius that is worth picking up.
+ParticleSystem& Glitter(Object& object, float radius);
 // About 8 units along the object's forward axis.
 ParticleSystem& FlameJet(Object& object);
 

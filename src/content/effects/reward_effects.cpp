@@ -108,6 +108,14 @@ ParticleSystem& HealSparkle(Object& object) {
                                                      .sizeOverLife = Swell()});
 }
 
+ParticleSystem& Glitter(Object& object, float radius) {
+  ParticleSettings twinkles = Twinkles(radius, palette::kLamp);
+  twinkles.loop = true;
+  twinkles.emissionRate = 4;
+  twinkles.startSpeed = {0.5f, 1.4f};
+  return object.Add<ParticleSystem>(twinkles);
+}
+
 ParticleSystem& PlayerLevelUp(Object& object) { return LevelUp(object, 1.6f, palette::kYellow); }
 
 ParticleSystem& BuildingLevelUp(Object& object) { return LevelUp(object, 2.8f, palette::kLamp); }

@@ -2,6 +2,7 @@
 
 #include "content/islands/island_builder.h"
 #include "content/islands/tree_templates.h"
+#include "content/pickups/pickups.h"
 #include "content/tables/table_reader.h"
 
 namespace velmarin {
@@ -32,6 +33,7 @@ std::vector<IslandDesign> ReadDesigns() {
 
 void BuildIsland(Object& root, const IslandDesign& design) {
   IslandBuilder island(root, design);
+  AddFirstTreasure(island);
   if (design.theme.furnish) design.theme.furnish(island);
 }
 

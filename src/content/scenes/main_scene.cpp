@@ -2,6 +2,7 @@
 
 #include "actors/robot/robot.h"
 #include "content/palette.h"
+#include "content/pickups/pickups.h"
 #include "content/robot/robot_template.h"
 #include "content/scenes/main_camera.h"
 #include "content/sounds/sounds.h"
@@ -71,6 +72,7 @@ void BuildMainScene(Object& scene) {
   AddServices(scene.AddChild("Services"));
   auto& control = scene.AddChild("GameControl").Add<GameControl>();
   Tune(control);
+  ListPickups(control);
   AddWorld(scene, control);
   AddInterface(scene, control);
 }

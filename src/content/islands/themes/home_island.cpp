@@ -1,7 +1,13 @@
 // 家园岛: a flowering meadow around a hamlet, on a clear morning.
 #include "content/islands/island_theme.h"
+#include "content/pickups/pickups.h"
 
 namespace velmarin::themes {
+namespace {
+
+void Furnish(IslandBuilder& island) { AddRecoveryZone(island); }
+
+}  // namespace
 
 IslandTheme Home() {
   using namespace models;
@@ -15,6 +21,7 @@ IslandTheme Home() {
                 {Pebbles, kStoneLight, 12},
                 {Bush, kLeaf, 28},
                 {Boulder, kStone, 7, 0.6f}},
+      .furnish = Furnish,
   };
 }
 

@@ -1,14 +1,20 @@
 // 哨岛: an enemy palisade in autumn woods, late in the day.
 #include "content/islands/island_theme.h"
+#include "content/pickups/pickups.h"
 
 namespace velmarin::themes {
+namespace {
+
+void Furnish(IslandBuilder& island) { AddRichTreasure(island); }
+
+}  // namespace
 
 IslandTheme Outpost() {
   using namespace models;
   using namespace palette;
   return {
       .ground = Lerp(kMoss, kEarth, 0.35f),
-.groundLight = Lerp(kDryGrass, kMoss, 0.2f),
+      .groundLight = Lerp(kDryGrass, kMoss, 0.2f),
       .bank = kSoil,
       .sand = kSandWet,
       .path = Lerp(kEarth, kPath, 0.6f),
@@ -25,6 +31,7 @@ IslandTheme Outpost() {
                    .sunStrength = 0.95f,
                    .hazeColor = kSkin},
       .deepSea = Lerp(kDeepSea, kNavy, 0.3f),
+      .furnish = Furnish,
   };
 }
 
