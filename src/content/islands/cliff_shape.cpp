@@ -58,14 +58,21 @@ void AddTerrace(MeshBuilder& m, const CliffPlan& cliff, const IslandTheme& theme
   AddPillars(m, cliff, theme, turf);
 
   // The inner rings break the level top into facets.
-  m.Loft({Contour(cliff, rim, -0.2f), Contour(cliff, cliff.height, -0.3f), Contour(cliff, cliff.height, 0, 0.55f), Contour(cliff, cliff.height, 0, 0)}, turf)
+  m.Loft({Contour(cliff, rim, -0.2f), Contour(cliff, cliff.height, -0.3f),
+          Contour(cliff, cliff.height, 0, 0.55f), Contour(cliff, cliff.height, 0, 0)},
+         turf)
       .Jitter({0.1f, 0.025f, 0.1f})
       .Vary(0.025f);
 }
 
 // A cone of rock that wears the theme's ground on its upper slopes.
 void AddCrag(MeshBuilder& m, const IslandTheme& theme, Vec2 at, float radius, float height) {
-  m.Lathe({{radius * 1.15f, kFoot}, {radius, kTerraceHeight}, {radius * 0.78f, height * 0.4f}, {radius * 0.42f, height * 0.66f}, {0, height}}, theme.rock.Shaded(0.85f), 7)
+  m.Lathe({{radius * 1.15f, kFoot},
+           {radius, kTerraceHeight},
+           {radius * 0.78f, height * 0.4f},
+           {radius * 0.42f, height * 0.66f},
+           {0, height}},
+          theme.rock.Shaded(0.85f), 7)
       .Jitter(radius * 0.09f)
       .Gradient(theme.rock.Shaded(1.35f))
       .Paint([&](Vec3 middle, Vec3 normal, Color rock) {
@@ -83,7 +90,8 @@ void AddPeak(MeshBuilder& m, const CliffPlan& cliff, const IslandTheme& theme) {
   const Outline foothills = Expanded(cliff.outline, -kFoothillRadius + kPillarReach);
   for (std::size_t i = 0; i < foothills.size(); ++i) {
     const bool isOuter = i % 3 != 0;
-    AddCrag(m, theme, isOuter ? foothills[i] : Lerp(foothills[i], middle, 0.3f), kFoothillRadius * (isOuter ? 1 : 1.7f),
+    AddCrag(m, theme, isOuter ? foothills[i] : Lerp(foothills[i], middle, 0.3f),
+            kFoothillRadius * (isOuter ? 1 : 1.7f),
             cliff.height * m.random.Range(0.28f, 0.42f) * (isOuter ? 1 : 1.7f));
   }
 }

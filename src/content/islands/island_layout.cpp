@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 #include "engine/math/polygon.h"
 #include "engine/math/random.h"
 
@@ -51,7 +50,6 @@ Vec2 AcrossAt(float yaw) {
 }
 
 void AddFence(const SceneryPiece& piece, const Outline& line, std::vector<PlacedScenery>& scenery) {
-  
   for (std::size_t i = 1; i < line.size(); ++i) {
     const Vec2 run = line[i] - line[i - 1];
     const float count = std::max(1.0f, std::round(Length(run) / piece.footprint.x));

@@ -48,7 +48,7 @@ struct CliffPlan {
   // Above the sea.
   float height = 4;
   // A mountain instead of a level top.
-bool isPeak = false;
+  bool isPeak = false;
 
   static void Fields(auto& self, auto&& field) {
     field("outline", self.outline);

@@ -104,7 +104,8 @@ void AddVerges(MeshBuilder& m, const IslandDesign& island) {
   }
   for (const Site& site : island.plan.sites) {
     if (site.yard == 0) continue;
-    for (const Vec2& point : Disc(site.at, site.yard + 2 * kCoverMargin)) addNear(point + m.random.InsideUnitCircle());
+    for (const Vec2& point : Disc(site.at, site.yard + 2 * kCoverMargin))
+      addNear(point + m.random.InsideUnitCircle());
   }
 }
 
@@ -161,7 +162,7 @@ Mesh IslandDesign::Scenery() const {
 Mesh IslandDesign::Undergrowth() const {
   return Part("Undergrowth", [](MeshBuilder& m, const IslandDesign& island) {
     Strew(m, island, false);
-AddVerges(m, island);
+    AddVerges(m, island);
     for (const Outline& field : island.plan.wheatFields) AddWheat(m, field);
   });
 }

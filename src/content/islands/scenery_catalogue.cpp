@@ -3,11 +3,11 @@
 #include "content/models/camp.h"
 #include "content/models/farm.h"
 #include "content/models/mine.h"
-#include "content/models/village.h"
 #include "content/models/scenery/dwellings.h"
 #include "content/models/scenery/fences.h"
 #include "content/models/scenery/landmarks.h"
 #include "content/models/scenery/props.h"
+#include "content/models/village.h"
 #include "engine/base/log.h"
 
 namespace velmarin {
@@ -26,8 +26,8 @@ constexpr SceneryPiece kPieces[] = {
     {"Teahouse", Teahouse, {4.6f, 4.6f}, kSolid},
     {"BeachHut", BeachHut, {4, 4}, kSolid},
     {"Tent", [] { return Tent(); }, {3.8f, 3.8f}, kSolid},
-{"EnemyTent", [] { return Tent(Side::Enemy); }, {3.8f, 3.8f}, kSolid},
-{"Barn", Barn, {9, 6}, kSolid},
+    {"EnemyTent", [] { return Tent(Side::Enemy); }, {3.8f, 3.8f}, kSolid},
+    {"Barn", Barn, {9, 6}, kSolid},
     {"Watchtower", Watchtower, {2.8f, 2.8f}, kSolid},
     {"Temple", Temple, {5, 5}, kSolid},
     {"Windmill", Windmill, {5, 5}, kSolid},
@@ -35,8 +35,8 @@ constexpr SceneryPiece kPieces[] = {
     {"Lantern", Lantern, {0.6f, 0.6f}},
     {"Gate", Gate, {6, 0.8f}},
     {"Banner", [] { return Banner(); }, {0.8f, 0.8f}},
-{"EnemyBanner", [] { return Banner(Side::Enemy); }, {0.8f, 0.8f}},
-{"MineCart", MineCart, {1.6f, 2}},
+    {"EnemyBanner", [] { return Banner(Side::Enemy); }, {0.8f, 0.8f}},
+    {"MineCart", MineCart, {1.6f, 2}},
     {"Campfire", Campfire, {3.6f, 3.6f}},
     {"Brazier", Brazier, {1, 1}},
     {"Haystack", Haystack, {2, 2}, kSolid},

@@ -47,7 +47,8 @@ MeshPart StoneWalls(MeshBuilder& m, Vec3 size, Color color) {
         for (int column = 0; column < columns - row % 2; ++column) {
           if (m.random.Value() > 0.5f) continue;
           m.Box(stone, Varied(m, color.Shaded(1.04f), 0.14f))
-              .At(Slot(column, columns, width) + row % 2 * width / columns / 2, size.y * (row + 0.1f) / rows, 0);
+              .At(Slot(column, columns, width) + row % 2 * width / columns / 2, size.y * (row + 0.1f) / rows,
+                  0);
         }
       }
     });
@@ -77,7 +78,8 @@ MeshPart PlankWalls(MeshBuilder& m, Vec3 size, Color color) {
   });
 }
 
-MeshPart StoneDrum(MeshBuilder& m, float bottomRadius, float topRadius, float height, Color color, int sides) {
+MeshPart StoneDrum(MeshBuilder& m, float bottomRadius, float topRadius, float height, Color color,
+                   int sides) {
   return m.Group([&] {
     const int courses = Fit(height, 0.65f);
     const auto radiusAt = [&](int course) { return Lerp(bottomRadius, topRadius, Ratio(course, courses)); };
@@ -92,7 +94,9 @@ MeshPart StoneDrum(MeshBuilder& m, float bottomRadius, float topRadius, float he
 
 MeshPart Battlements(MeshBuilder& m, float radius, Color color, int merlons) {
   return m.Group([&] {
-    m.Lathe({{radius - 0.4f, 0}, {radius, 0.4f}, {radius, 0.8f}}, color, merlons).Top(color.Shaded(0.75f)).Vary();
+    m.Lathe({{radius - 0.4f, 0}, {radius, 0.4f}, {radius, 0.8f}}, color, merlons)
+        .Top(color.Shaded(0.75f))
+        .Vary();
     const float side = 2 * radius * std::sin(kPi / merlons);
     m.Box({side * 0.62f, 0.6f, 0.36f}, color, 0.05f)
         .At(0, 0.75f, 0.19f - radius * std::cos(kPi / merlons))
@@ -114,7 +118,8 @@ MeshPart TiledRoof(MeshBuilder& m, Vec3 size, Color tiles) {
       for (int column = 0; column < columns; ++column) {
         m.Box({slope / rows * 1.15f, 0.14f, length / columns - 0.02f}, Varied(m, shade, 0.05f))
             .Turn(0, 0, 9)
-            .At(slope * (row + 0.5f) / rows + m.random.Range(0.0f, 0.1f), 0.07f, Slot(column, columns, length));
+            .At(slope * (row + 0.5f) / rows + m.random.Range(0.0f, 0.1f), 0.07f,
+                Slot(column, columns, length));
       }
     }
     m.Box({slope, 0.24f, length + 0.1f}, kWoodDark).At(slope / 2, -0.2f, 0);
@@ -163,7 +168,12 @@ MeshPart Awning(MeshBuilder& m, Vec2 size, Color stripe) {
       const Color color = i % 2 == 0 ? stripe : kCream;
       m.Group([&] {
          m.Box({width, 0.06f, size.y}, color).At(0, 0, -size.y / 2).Turn(-20, 0, 0);
-         m.Plate({{-width / 2, 0.05f}, {width / 2, 0.05f}, {width / 2, -0.15f}, {0, -0.3f}, {-width / 2, -0.15f}}, 0.05f, color)
+         m.Plate({{-width / 2, 0.05f},
+                  {width / 2, 0.05f},
+                  {width / 2, -0.15f},
+                  {0, -0.3f},
+                  {-width / 2, -0.15f}},
+                 0.05f, color)
              .At(Euler(-20, 0, 0) * Vec3(0, 0, -size.y));
        }).At(Slot(i, stripes, size.x), 0, 0);
     }
@@ -203,10 +213,12 @@ MeshPart Window(MeshBuilder& m, Color shutters) {
 }
 
 MeshPart RoundWindow(MeshBuilder& m, float radius, Color frame, Color pane) {
-  return m.Group([&] {
-            m.Torus(radius, radius * 0.45f, frame, 10, 4).At(0, 0.08f, 0);
-            m.Cylinder(radius, 0.1f, pane, 10).Glow(0.4f);
-          }).Turn(-90, 0, 0);
+  return m
+      .Group([&] {
+        m.Torus(radius, radius * 0.45f, frame, 10, 4).At(0, 0.08f, 0);
+        m.Cylinder(radius, 0.1f, pane, 10).Glow(0.4f);
+      })
+      .Turn(-90, 0, 0);
 }
 
 MeshPart LitSlit(MeshBuilder& m, Color frame, Color light) {
@@ -230,7 +242,9 @@ MeshPart Deck(MeshBuilder& m, Vec2 size, Color color) {
 MeshPart Railing(MeshBuilder& m, float length, Color color) {
   return m.Group([&] {
     const int bays = Fit(length, 1.2f);
-    m.Box({0.16f, 0.95f, 0.16f}, color.Shaded(0.85f)).At(-length / 2, 0, 0).Repeat(bays + 1, {length / bays, 0, 0});
+    m.Box({0.16f, 0.95f, 0.16f}, color.Shaded(0.85f))
+        .At(-length / 2, 0, 0)
+        .Repeat(bays + 1, {length / bays, 0, 0});
     m.Box({length, 0.13f, 0.1f}, color).At(0, 0.34f, 0).Repeat(2, {0, 0.38f, 0});
   });
 }
@@ -257,7 +271,8 @@ MeshPart Pennant(MeshBuilder& m, float poleHeight, Color color) {
     const auto edge = [](float x, float half, float z) {
       return MeshBuilder::Ring{{x, -half, z}, {x, half, z}, {x, half, z + 0.04f}, {x, -half, z + 0.04f}};
     };
-    m.Loft({edge(0, 0.38f, 0), edge(0.5f, 0.32f, -0.14f), edge(1, 0.2f, 0.1f), edge(1.6f, 0.02f, -0.1f)}, color)
+    m.Loft({edge(0, 0.38f, 0), edge(0.5f, 0.32f, -0.14f), edge(1, 0.2f, 0.1f), edge(1.6f, 0.02f, -0.1f)},
+           color)
         .At(0, poleHeight - 0.48f, 0);
   });
 }
@@ -282,19 +297,23 @@ MeshPart Barrel(MeshBuilder& m) {
 }
 
 MeshPart Crate(MeshBuilder& m, float size) {
-  return m.Group([&] {
-            m.Box(Vec3(0.92f), kWoodLight).At(0, 0.04f, 0).Vary();
-            m.Group([&] {
-               m.Box({0.14f, 0.98f, 0.14f}, kWood).At(0.44f, 0.01f, -0.44f);
-               m.Box({0.76f, 0.14f, 0.12f}, kWood).At(0, 0, -0.44f).Repeat(2, {0, 0.86f, 0});
-               m.Beam({-0.38f, 0.12f, -0.43f}, {0.38f, 0.88f, -0.43f}, 0.12f, kWood);
-             }).Radial(4);
-          }).Scale(size);
+  return m
+      .Group([&] {
+        m.Box(Vec3(0.92f), kWoodLight).At(0, 0.04f, 0).Vary();
+        m.Group([&] {
+           m.Box({0.14f, 0.98f, 0.14f}, kWood).At(0.44f, 0.01f, -0.44f);
+           m.Box({0.76f, 0.14f, 0.12f}, kWood).At(0, 0, -0.44f).Repeat(2, {0, 0.86f, 0});
+           m.Beam({-0.38f, 0.12f, -0.43f}, {0.38f, 0.88f, -0.43f}, 0.12f, kWood);
+         }).Radial(4);
+      })
+      .Scale(size);
 }
 
 MeshPart Sack(MeshBuilder& m) {
   return m.Group([&] {
-    m.Lathe({{0.3f, 0}, {0.44f, 0.22f}, {0.38f, 0.6f}, {0.12f, 0.8f}, {0.22f, 0.98f}}, kCanvas, 7).Jitter(0.03f).Vary();
+    m.Lathe({{0.3f, 0}, {0.44f, 0.22f}, {0.38f, 0.6f}, {0.12f, 0.8f}, {0.22f, 0.98f}}, kCanvas, 7)
+        .Jitter(0.03f)
+        .Vary();
     m.Cylinder(0.16f, 0.07f, kWoodDark, 7).At(0, 0.77f, 0);
   });
 }

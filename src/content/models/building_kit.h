@@ -16,7 +16,8 @@ MeshPart StoneWalls(MeshBuilder& m, Vec3 size, Color color);
 MeshPart TimberedWalls(MeshBuilder& m, Vec3 size, Color plaster = palette::kPlaster);
 MeshPart PlankWalls(MeshBuilder& m, Vec3 size, Color color);
 // Courses of masonry around the y axis.
-MeshPart StoneDrum(MeshBuilder& m, float bottomRadius, float topRadius, float height, Color color, int sides = 10);
+MeshPart StoneDrum(MeshBuilder& m, float bottomRadius, float topRadius, float height, Color color,
+                   int sides = 10);
 MeshPart Battlements(MeshBuilder& m, float radius, Color color, int merlons = 8);
 
 // Roofs. A gabled one covers walls of `size.x` by `size.z` and overhangs them; its ridge runs along z.

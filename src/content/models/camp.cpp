@@ -13,23 +13,29 @@ constexpr Color kCastleStone = Lerp(kBasalt, kStoneDark, 0.7f);
 void RoundTent(MeshBuilder& m) {
   constexpr int kPanels = 12;
   m.Frustum(2.05f, 1.8f, 2, kCanvas, kPanels).Vary(0.04f);
-  m.Lathe({{2.15f, 1.75f}, {2.15f, 2.05f}, {0.9f, 2.8f}, {0, 3.8f}}, kCream, kPanels).Paint(Stripes(kPanels, kFriend));
+  m.Lathe({{2.15f, 1.75f}, {2.15f, 2.05f}, {0.9f, 2.8f}, {0, 3.8f}}, kCream, kPanels)
+      .Paint(Stripes(kPanels, kFriend));
   m.Roof({1.8f, 1.9f, 0.3f}, kFriend).Turn(6, 0, 0).At(0, 0, -1.95f);
   m.Roof({1.15f, 1.6f, 0.36f}, kInk).Turn(6, 0, 0).At(0, 0, -1.95f);
   m.Group([&] {
      m.Beam({0, 1.8f, 2.05f}, {0, 0.15f, 2.9f}, 0.05f, kRope, 3);
      m.Cylinder(0.08f, 0.35f, kWoodDark, 4).At(0, 0, 2.9f);
-   }).Turn(0, 30, 0).Radial(6);
+   })
+      .Turn(0, 30, 0)
+      .Radial(6);
   Pennant(m, 1.7f, kYellow).Scale(0.7f).At(0, 3.5f, 0);
   m.All().ShadeBase(0.8f);
 }
 
 void RidgeTent(MeshBuilder& m) {
-  const std::vector<Vec2> section{{-2.1f, 0}, {2.1f, 0}, {1.6f, 0.9f}, {0.6f, 1.9f}, {0, 2.8f}, {-0.6f, 1.9f}, {-1.6f, 0.9f}};
+  const std::vector<Vec2> section{{-2.1f, 0}, {2.1f, 0},     {1.6f, 0.9f}, {0.6f, 1.9f},
+                                  {0, 2.8f},  {-0.6f, 1.9f}, {-1.6f, 0.9f}};
   for (int i = -2; i <= 2; ++i) m.Plate(section, 0.8f, i % 2 == 0 ? kEnemy : kRedDark).At(0, 0, 0.8f * i);
   m.Roof({2.2f, 2.2f, 0.1f}, kCanvas).At(0, 0, -2);
   m.Roof({1.3f, 2, 0.14f}, kInk).At(0, 0, -2);
-  m.Tube({{2.25f, 0, 2.08f}, {0.1f, 2.7f, 2.08f}, {-0.4f, 3.5f, 2.08f}}, 0.13f, 0.08f, kWoodDark, 5).MirrorX().MirrorZ();
+  m.Tube({{2.25f, 0, 2.08f}, {0.1f, 2.7f, 2.08f}, {-0.4f, 3.5f, 2.08f}}, 0.13f, 0.08f, kWoodDark, 5)
+      .MirrorX()
+      .MirrorZ();
   m.Beam({0, 2.82f, -2.4f}, {0, 2.82f, 2.4f}, 0.2f, kWood, 6);
   m.All().ShadeBase(0.8f);
 }
@@ -52,7 +58,9 @@ MeshPart ArcheryTarget(MeshBuilder& m) {
        for (int ring = 0; ring < 4; ++ring) {
          m.Cylinder(0.68f - 0.17f * ring, 0.14f + 0.02f * ring, ring % 2 == 0 ? kCream : kRed, 10);
        }
-     }).Turn(-72, 0, 0).At(0, 1, -0.05f);
+     })
+        .Turn(-72, 0, 0)
+        .At(0, 1, -0.05f);
   });
 }
 
@@ -72,7 +80,9 @@ MeshPart CurtainWall(MeshBuilder& m, float length) {
     StoneWalls(m, {length, 3.8f, 1.3f}, kCastleStone);
     m.Box({length, 0.3f, 1.6f}, kStoneDark).At(0, 3.7f, 0);
     const int merlons = static_cast<int>(length / 1.1f);
-    m.Box({0.7f, 0.7f, 0.4f}, kStoneDark, 0.05f).At(0.55f * (1 - merlons), 3.95f, -0.6f).Repeat(merlons, {1.1f, 0, 0});
+    m.Box({0.7f, 0.7f, 0.4f}, kStoneDark, 0.05f)
+        .At(0.55f * (1 - merlons), 3.95f, -0.6f)
+        .Repeat(merlons, {1.1f, 0, 0});
   });
 }
 
@@ -106,14 +116,18 @@ Mesh Palisade() {
       m.Group([&] {
          m.Cylinder(0.28f, height, kBark, 6).Gradient(kWood).Vary();
          m.Cone(0.28f, 0.55f, kWoodLight, 6).At(0, height, 0);
-       }).Turn(m.random.Range(-3.0f, 3.0f), 0, m.random.Range(-2.0f, 2.0f)).At(kSpacing * (i + 0.5f) - kPalisadeLength / 2, 0, 0);
+       })
+          .Turn(m.random.Range(-3.0f, 3.0f), 0, m.random.Range(-2.0f, 2.0f))
+          .At(kSpacing * (i + 0.5f) - kPalisadeLength / 2, 0, 0);
     }
     m.Box({kPalisadeLength, 0.2f, 0.66f}, kWoodDark).At(0, 0.5f, 0).Repeat(2, {0, 0.9f, 0});
     m.All().ShadeBase(0.6f);
   });
 }
 
-Mesh Tent(Side side) { return side == Side::Friend ? Model("RoundTent", RoundTent) : Model("RidgeTent", RidgeTent); }
+Mesh Tent(Side side) {
+  return side == Side::Friend ? Model("RoundTent", RoundTent) : Model("RidgeTent", RidgeTent);
+}
 
 Mesh Banner(Side side) {
   return Model(side == Side::Friend ? "FriendBanner" : "EnemyBanner", [side](MeshBuilder& m) {
@@ -129,7 +143,10 @@ Mesh Campfire() {
     for (int i = 0; i < 9; ++i) Boulder(m, kStone).Scale(0.28f).At(0.85f, 0, 0).Turn(0, 40.0f * i, 0);
     m.Cylinder(0.8f, 0.06f, kInk);
     Timber(m, 0.11f, 0.9f).Turn(0, 0, -35).At(0.3f, 0.2f, 0).Radial(5);
-    m.Lathe({{0.2f, 0.15f}, {0.38f, 0.5f}, {0.16f, 0.9f}, {0, 1.35f}}, kYellow, 5).Jitter(0.06f).Gradient(kFire).Glow();
+    m.Lathe({{0.2f, 0.15f}, {0.38f, 0.5f}, {0.16f, 0.9f}, {0, 1.35f}}, kYellow, 5)
+        .Jitter(0.06f)
+        .Gradient(kFire)
+        .Glow();
   });
 }
 
@@ -142,11 +159,13 @@ Mesh Barracks() {
        StoneWalls(m, {2.8f, 4, 1.6f}, kStoneLight);
        GabledRoof(m, {2.8f, 1.2f, 2.6f}, kFriend, kPlaster).At(0, 4, 0.5f);
        Door(m, 1.6f, 2, kWood, kStoneDark).At(0, 0, -0.8f);
-       m.Plate({{0, 0}, {0.09f, 0.1f}, {0.09f, 1.5f}, {0, 1.75f}, {-0.09f, 1.5f}, {-0.09f, 0.1f}}, 0.08f, kIronDark)
+       m.Plate({{0, 0}, {0.09f, 0.1f}, {0.09f, 1.5f}, {0, 1.75f}, {-0.09f, 1.5f}, {-0.09f, 0.1f}}, 0.08f,
+               kIronDark)
            .Turn(0, 0, 42)
            .At(0.58f, 2.35f, -1.02f)
            .MirrorX();
-       m.Plate({{0, -0.5f}, {0.4f, -0.1f}, {0.4f, 0.4f}, {-0.4f, 0.4f}, {-0.4f, -0.1f}}, 0.2f, kGold, 0.05f).At(0, 2.95f, -1.08f);
+       m.Plate({{0, -0.5f}, {0.4f, -0.1f}, {0.4f, 0.4f}, {-0.4f, 0.4f}, {-0.4f, -0.1f}}, 0.2f, kGold, 0.05f)
+           .At(0, 2.95f, -1.08f);
      }).At(-1, 0, -1.2f);
     Window(m, kFriend).At(2.35f, 1.75f, -1.95f).MirrorX().MirrorZ().At(-1, 0, 1);
     m.Group([&] {

@@ -29,14 +29,26 @@ MeshPart CurvedArrow(MeshBuilder& m, float radius, float fromDegrees, float toDe
 }
 
 MeshPart Tick(MeshBuilder& m) {
-  return m.Plate({{-0.5f, 0.05f}, {-0.15f, -0.35f}, {0.55f, 0.3f}, {0.36f, 0.5f}, {-0.13f, 0.03f}, {-0.3f, 0.23f}},
-                 0.14f, kGreen, 0.03f);
+  return m.Plate(
+      {{-0.5f, 0.05f}, {-0.15f, -0.35f}, {0.55f, 0.3f}, {0.36f, 0.5f}, {-0.13f, 0.03f}, {-0.3f, 0.23f}},
+      0.14f, kGreen, 0.03f);
 }
 
 MeshPart Flame(MeshBuilder& m, Color color) {
-  return m.Plate({{-0.2f, 0}, {0.2f, 0}, {0.45f, 0.18f}, {0.54f, 0.48f}, {0.44f, 0.92f}, {0.28f, 0.76f},
-                  {0.2f, 1.08f}, {-0.08f, 1.4f}, {-0.12f, 1.05f}, {-0.28f, 0.74f}, {-0.42f, 0.9f},
-                  {-0.54f, 0.48f}, {-0.45f, 0.18f}}, 0.26f, color, 0.05f);
+  return m.Plate({{-0.2f, 0},
+                  {0.2f, 0},
+                  {0.45f, 0.18f},
+                  {0.54f, 0.48f},
+                  {0.44f, 0.92f},
+                  {0.28f, 0.76f},
+                  {0.2f, 1.08f},
+                  {-0.08f, 1.4f},
+                  {-0.12f, 1.05f},
+                  {-0.28f, 0.74f},
+                  {-0.42f, 0.9f},
+                  {-0.54f, 0.48f},
+                  {-0.45f, 0.18f}},
+                 0.26f, color, 0.05f);
 }
 
 }  // namespace
@@ -81,8 +93,17 @@ Mesh DailyTaskEmblem() {
 Mesh RankEmblem() {
   return Model("RankEmblem", [](MeshBuilder& m) {
     m.Box({0.76f, 0.24f, 0.6f}, kWoodDark, 0.04f);
-    m.Lathe({{0.28f, 0.24f}, {0.09f, 0.36f}, {0.09f, 0.54f}, {0.34f, 0.7f}, {0.46f, 1}, {0.48f, 1.3f},
-             {0.53f, 1.38f}, {0.42f, 1.38f}, {0.3f, 1.1f}}, kGold, 10).Glow(0.15f);
+    m.Lathe({{0.28f, 0.24f},
+             {0.09f, 0.36f},
+             {0.09f, 0.54f},
+             {0.34f, 0.7f},
+             {0.46f, 1},
+             {0.48f, 1.3f},
+             {0.53f, 1.38f},
+             {0.42f, 1.38f},
+             {0.3f, 1.1f}},
+            kGold, 10)
+        .Glow(0.15f);
     m.Torus(0.22f, 0.11f, kGoldDark, 8).Turn(90, 0, 0).At(0.52f, 1.03f, 0).MirrorX();
     m.Plate(StarOutline(5, 0.2f, 0.1f), 0.06f, kIvory).At(0, 1.04f, -0.47f);
   });
@@ -123,10 +144,10 @@ Mesh RegrowEmblem() {
 Mesh AxeEmblem() {
   return Model("AxeEmblem", [](MeshBuilder& m) {
     m.Tube({{0.04f, 0, 0}, {-0.02f, 0.6f, 0}, {0, 1.5f, 0}}, 0.1f, 0.085f, kWood);
-    m.Plate({{0.22f, 1.04f}, {0.22f, 1.38f}, {-0.2f, 1.38f}, {-0.48f, 1.5f}, {-0.48f, 0.84f}, {-0.2f, 1.04f}}, 0.24f,
-            kRed, 0.03f);
-    m.Plate({{-0.46f, 1.5f}, {-0.62f, 1.56f}, {-0.72f, 1.17f}, {-0.62f, 0.76f}, {-0.46f, 0.84f}}, 0.16f, kSteel,
-            0.05f);
+    m.Plate({{0.22f, 1.04f}, {0.22f, 1.38f}, {-0.2f, 1.38f}, {-0.48f, 1.5f}, {-0.48f, 0.84f}, {-0.2f, 1.04f}},
+            0.24f, kRed, 0.03f);
+    m.Plate({{-0.46f, 1.5f}, {-0.62f, 1.56f}, {-0.72f, 1.17f}, {-0.62f, 0.76f}, {-0.46f, 0.84f}}, 0.16f,
+            kSteel, 0.05f);
     m.All().Turn(0, 0, -32);
   });
 }
@@ -143,8 +164,9 @@ Mesh HammerEmblem() {
 
 Mesh HeartEmblem() {
   return Model("HeartEmblem", [](MeshBuilder& m) {
-    const std::vector<Vec2> outline = {{0, -0.62f}, {0.52f, -0.12f}, {0.66f, 0.16f}, {0.6f, 0.44f}, {0.38f, 0.58f},
-        {0.15f, 0.53f}, {0, 0.34f}, {-0.15f, 0.53f}, {-0.38f, 0.58f}, {-0.6f, 0.44f}, {-0.66f, 0.16f}, {-0.52f, -0.12f}};
+    const std::vector<Vec2> outline = {{0, -0.62f},     {0.52f, -0.12f}, {0.66f, 0.16f},  {0.6f, 0.44f},
+                                       {0.38f, 0.58f},  {0.15f, 0.53f},  {0, 0.34f},      {-0.15f, 0.53f},
+                                       {-0.38f, 0.58f}, {-0.6f, 0.44f},  {-0.66f, 0.16f}, {-0.52f, -0.12f}};
     m.Plate(outline, 0.4f, kCrystalRed, 0.14f).Glow(0.15f);
     m.Blob({0.12f, 0.07f, 0.03f}, kBlossomLight).Turn(0, 0, 35).At(-0.35f, 0.28f, -0.2f);
   });
@@ -154,7 +176,8 @@ Mesh AttackEmblem() {
   return Model("AttackEmblem", [](MeshBuilder& m) {
     const auto sword = [&] {
       return m.Group([&] {
-        m.Plate({{-0.14f, -0.3f}, {0.14f, -0.3f}, {0.16f, 0.66f}, {0, 0.92f}, {-0.16f, 0.66f}}, 0.12f, kSteel, 0.055f);
+        m.Plate({{-0.14f, -0.3f}, {0.14f, -0.3f}, {0.16f, 0.66f}, {0, 0.92f}, {-0.16f, 0.66f}}, 0.12f, kSteel,
+                0.055f);
         m.Box({0.56f, 0.14f, 0.18f}, kGold, 0.04f).At(0, -0.42f, 0);
         m.Cylinder(0.07f, 0.3f, kRedDark, 6).At(0, -0.7f, 0);
         m.Blob(0.12f, kGold, 0).At(0, -0.74f, 0);
@@ -203,7 +226,12 @@ Mesh GiftEmblem() {
     m.Box({1.14f, 0.26f, 1.14f}, kRed.Shaded(1.1f), 0.04f).At(0, 0.7f, 0);
     m.Box({0.24f, 0.72f, 1.03f}, kYellow).Radial(4);
     m.Box({0.24f, 0.3f, 1.17f}, kYellow).At(0, 0.68f, 0).Radial(4);
-    m.Torus(0.19f, 0.15f, kYellow, 7, 4).Scale({1.25f, 1.6f, 0.9f}).Turn(90, 0, 0).Turn(0, 0, 25).At(0.27f, 1.17f, 0).MirrorX();
+    m.Torus(0.19f, 0.15f, kYellow, 7, 4)
+        .Scale({1.25f, 1.6f, 0.9f})
+        .Turn(90, 0, 0)
+        .Turn(0, 0, 25)
+        .At(0.27f, 1.17f, 0)
+        .MirrorX();
     m.Blob(0.14f, kGoldDark).At(0, 1.05f, 0);
   });
 }
@@ -211,7 +239,8 @@ Mesh GiftEmblem() {
 Mesh BulletEmblem() {
   return Model("BulletEmblem", [](MeshBuilder& m) {
     m.Group([&] {
-       m.Lathe({{0.2f, 0}, {0.2f, 0.08f}, {0.15f, 0.1f}, {0.19f, 0.16f}, {0.19f, 0.68f}, {0.16f, 0.76f}}, kGold);
+       m.Lathe({{0.2f, 0}, {0.2f, 0.08f}, {0.15f, 0.1f}, {0.19f, 0.16f}, {0.19f, 0.68f}, {0.16f, 0.76f}},
+               kGold);
        m.Lathe({{0.16f, 0.76f}, {0.15f, 0.95f}, {0.09f, 1.12f}, {0, 1.22f}}, kRust);
      })
         .At(-0.43f, 0, 0)
@@ -241,8 +270,14 @@ Mesh MissileEmblem() {
 
 Mesh SpeedEmblem() {
   return Model("SpeedEmblem", [](MeshBuilder& m) {
-    m.Plate({{-0.12f, 1.5f}, {0.46f, 1.5f}, {0.17f, 0.95f}, {0.56f, 0.95f}, {-0.3f, -0.05f}, {-0.08f, 0.62f},
-             {-0.46f, 0.62f}}, 0.26f, kOrange, 0.06f)
+    m.Plate({{-0.12f, 1.5f},
+             {0.46f, 1.5f},
+             {0.17f, 0.95f},
+             {0.56f, 0.95f},
+             {-0.3f, -0.05f},
+             {-0.08f, 0.62f},
+             {-0.46f, 0.62f}},
+            0.26f, kOrange, 0.06f)
         .Gradient(kYellow)
         .Glow(0.35f);
   });

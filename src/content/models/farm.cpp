@@ -55,9 +55,8 @@ Mesh FarmPlot() {
 }
 
 Mesh CropSprouts() {
-  return Model("CropSprouts", [](MeshBuilder& m) {
-    Sow(m, [&] { Leaf(m, 0.3f, 0.28f, 0.24f, kLeafLight).Radial(3); });
-  });
+  return Model("CropSprouts",
+               [](MeshBuilder& m) { Sow(m, [&] { Leaf(m, 0.3f, 0.28f, 0.24f, kLeafLight).Radial(3); }); });
 }
 
 Mesh CropGreen() {
@@ -76,8 +75,12 @@ Mesh CropRipe() {
       Leaf(m, 0.5f, 0.42f, 0.26f, kWheat).Turn(0, 60, 0).Radial(3);
       m.Group([&] {
          m.Cone(0.04f, 0.85f, kGoldDark, 3);
-         m.Lathe({{0, 0.52f}, {0.13f, 0.7f}, {0.11f, 0.98f}, {0, 1.14f}}, kGold, 4).Gradient(kLamp).Glow(0.15f);
-       }).Turn(15, 0, 0).Radial(4);
+         m.Lathe({{0, 0.52f}, {0.13f, 0.7f}, {0.11f, 0.98f}, {0, 1.14f}}, kGold, 4)
+             .Gradient(kLamp)
+             .Glow(0.15f);
+       })
+          .Turn(15, 0, 0)
+          .Radial(4);
     });
     m.All().Sway(0.4f);
   });
@@ -101,7 +104,8 @@ Mesh Barn() {
        m.Plate({{-2.6f, 3}, {2.6f, 3}, {1.8f, 4.55f}, {0, 5.4f}, {-1.8f, 4.55f}}, 5.04f, kBarnRed);
        m.Box({0.26f, 2.6f, 0.26f}, kIvory).At(2.56f, 0.4f, 2.46f).MirrorX().MirrorZ();
        m.Box({5.2f, 0.18f, 5.2f}, kIvory).At(0, 2.9f, 0);
-       m.Plate({kEave, kKnee, kRidge, kRidge + kUp * 0.22f, kKnee + Vec3(0.14f, 0.16f, 0), kEave + Vec3(0.2f, 0.08f, 0)},
+       m.Plate({kEave, kKnee, kRidge, kRidge + kUp * 0.22f, kKnee + Vec3(0.14f, 0.16f, 0),
+                kEave + Vec3(0.2f, 0.08f, 0)},
                0.66f, kSlate)
            .At(0, 0, -2.45f)
            .Repeat(8, {0, 0, 0.7f})
@@ -111,12 +115,17 @@ Mesh Barn() {
        m.Group([&] {
           m.Beam(kEave, kKnee, 0.26f, kIvory);
           m.Beam(kKnee, kRidge, 0.26f, kIvory);
-        }).At(0, 0.06f, -2.82f).MirrorX().MirrorZ();
+        })
+           .At(0, 0.06f, -2.82f)
+           .MirrorX()
+           .MirrorZ();
        m.Box({2.9f, 2.6f, 0.2f}, kIvory).At(0, 0, -2.6f);
        m.Group([&] {
           m.Box({1.15f, 2.2f, 0.24f}, kRedDark);
           m.Beam({0.5f, 0.05f, -0.1f}, {-0.5f, 2.15f, -0.1f}, 0.13f, kIvory).MirrorX();
-        }).At(0.66f, 0.2f, -2.6f).MirrorX();
+        })
+           .At(0.66f, 0.2f, -2.6f)
+           .MirrorX();
        m.Box({1.4f, 1.3f, 0.2f}, kIvory).At(0, 3.3f, -2.52f);
        m.Box({1.05f, 1, 0.24f}, kInk).At(0, 3.45f, -2.52f);
        m.Dome({0.55f, 0.5f, 0.35f}, kWheat).At(0, 3.42f, -2.62f);

@@ -19,7 +19,9 @@ Mesh BirdBody() {
 
 Mesh BirdWing() {
   return Model("BirdWing", [](MeshBuilder& m) {
-    m.Extrude({{0.1f, 0.22f}, {0.55f, 0.32f}, {0.85f, 0.16f}, {0.75f, -0.14f}, {0.5f, -0.12f}, {0.1f, -0.22f}}, 0.05f, kIvory);
+    m.Extrude(
+        {{0.1f, 0.22f}, {0.55f, 0.32f}, {0.85f, 0.16f}, {0.75f, -0.14f}, {0.5f, -0.12f}, {0.1f, -0.22f}},
+        0.05f, kIvory);
     m.Extrude({{0.85f, 0.16f}, {1.2f, -0.22f}, {0.75f, -0.14f}}, 0.05f, kSlate);
   });
 }

@@ -15,7 +15,9 @@ MeshPart Crag(MeshBuilder& m, float radius, float height) {
       .Jitter({0.1f, 0.05f, 0.1f})
       .Scale({radius, height, radius})
       .Gradient(Lerp(kStone, kRoofBlue, 0.12f))
-      .Paint([](Vec3 middle, Vec3 normal, Color rock) { return normal.y + middle.y * 0.03f > 0.72f ? kSnow : rock; })
+      .Paint([](Vec3 middle, Vec3 normal, Color rock) {
+        return normal.y + middle.y * 0.03f > 0.72f ? kSnow : rock;
+      })
       .Vary(0.04f);
 }
 
@@ -54,7 +56,9 @@ Mesh MineCave() {
     m.Group([&] {
        m.Cylinder(0.2f, 0.42f, kLamp, 6).Glow();
        m.Cone(0.3f, 0.3f, kIronDark, 6).At(0, 0.42f, 0);
-     }).At(2.6f, 3.05f, -4.15f).MirrorX();
+     })
+        .At(2.6f, 3.05f, -4.15f)
+        .MirrorX();
     m.Box({2, 0.12f, 0.36f}, kWoodDark).At(0, 0, -3.8f).Repeat(6, {0, 0, -0.72f}).Jitter(0.03f);
     m.Box({0.13f, 0.24f, 4.2f}, kIron).At(0.6f, 0, -5.45f).MirrorX();
     CrystalCluster(m, kGold).Scale(1.5f).At(-5.3f, 0, -3.1f);
@@ -68,16 +72,26 @@ Mesh CaveDoor() {
   return Model("CaveDoor", [](MeshBuilder& m) {
     // Three slabs, with the cracks between them that invite a blast.
     m.Plate(ArchOutline(3.9f, 4), 0.5f, kBasalt);
-    m.Plate({{-2.1f, 0}, {0.1f, 0}, {-0.4f, 1}, {-0.05f, 2}, {-1, 2.4f}, {-1.85f, 3.1f}, {-2.15f, 2}}, 0.9f, kStoneLight, 0.12f);
-    m.Plate({{0.18f, 0}, {2.1f, 0}, {2.15f, 2}, {1.75f, 3.3f}, {0.9f, 2.4f}, {0.03f, 1.98f}, {-0.32f, 1}}, 0.84f, kStone, 0.12f);
-    m.Plate({{-1.8f, 3.18f}, {-0.95f, 2.48f}, {0, 2.08f}, {0.85f, 2.48f}, {1.7f, 3.38f}, {0.8f, 4.15f}, {-0.9f, 4.1f}},
+    m.Plate({{-2.1f, 0}, {0.1f, 0}, {-0.4f, 1}, {-0.05f, 2}, {-1, 2.4f}, {-1.85f, 3.1f}, {-2.15f, 2}}, 0.9f,
+            kStoneLight, 0.12f);
+    m.Plate({{0.18f, 0}, {2.1f, 0}, {2.15f, 2}, {1.75f, 3.3f}, {0.9f, 2.4f}, {0.03f, 1.98f}, {-0.32f, 1}},
+            0.84f, kStone, 0.12f);
+    m.Plate({{-1.8f, 3.18f},
+             {-0.95f, 2.48f},
+             {0, 2.08f},
+             {0.85f, 2.48f},
+             {1.7f, 3.38f},
+             {0.8f, 4.15f},
+             {-0.9f, 4.1f}},
             0.96f, kStoneLight.Shaded(0.92f), 0.12f);
     m.All().Vary().ShadeBase(1.2f);
     m.Group([&] {
        m.Torus(0.85f, 0.2f, kRed, 12, 4).Turn(90, 0, 0);
        m.Box({0.18f, 0.7f, 0.14f}, kRed).At(0, 0.5f, 0).Radial(4, kForward);
        m.Blob({0.22f, 0.22f, 0.1f}, kRed, 0);
-     }).Glow(0.3f).At(0, 2, -0.48f);
+     })
+        .Glow(0.3f)
+        .At(0, 2, -0.48f);
   });
 }
 
@@ -104,7 +118,9 @@ Mesh QuarryRock() {
     Boulder(m, kStone).Scale({1.5f, 2.1f, 1.3f}).At(-0.2f, 0, 0.7f);
     Boulder(m, kStone).Scale({0.9f, 1.2f, 1}).At(1.2f, 0, 0.5f);
     const auto block = [&](Vec3 place, float heading) {
-      m.Box({1, 0.7f, 0.85f}, kMarble.Shaded(m.random.Range(0.84f, 0.97f)), 0.07f).Turn(0, heading, 0).At(place);
+      m.Box({1, 0.7f, 0.85f}, kMarble.Shaded(m.random.Range(0.84f, 0.97f)), 0.07f)
+          .Turn(0, heading, 0)
+          .At(place);
     };
     block({-0.9f, 0, -0.6f}, 0);
     block({0.12f, 0, -0.65f}, 0);
@@ -114,7 +130,9 @@ Mesh QuarryRock() {
     m.Group([&] {
        m.Beam(kZero, {0, 1.1f, 0}, 0.1f, kWood);
        m.Tube({kZero, {0.3f, 0.04f, 0}, {0.6f, 0.24f, 0}}, 0.13f, 0, kIronDark, 4).MirrorX();
-     }).Turn(0, 20, -55).At(1.3f, 1.05f, -1.1f);
+     })
+        .Turn(0, 20, -55)
+        .At(1.3f, 1.05f, -1.1f);
     GrassTuft(m, kGrassDark).At(1.9f, 0.05f, -0.3f);
     Pebbles(m, kStoneLight).At(-0.4f, 0.1f, -1.55f);
     Pebbles(m, kStoneLight).At(-1.8f, 0.1f, -0.3f);

@@ -81,7 +81,9 @@ Mesh ChestLid(ChestKind kind) {
     Vault(m, 0.68f, 2.05f, paint.boards.Shaded(1.1f)).Vary(0.09f);
     Vault(m, 0.75f, 0.26f, paint.bands).At(0.72f, 0.01f, 0).MirrorX();
     m.Box({2.2f, 0.14f, 1.5f}, paint.bands, 0.04f).At(0, 0.02f, 0);
-    m.Plate({{0, -0.45f}, {0.3f, -0.2f}, {0.3f, 0.3f}, {-0.3f, 0.3f}, {-0.3f, -0.2f}}, 0.2f, paint.bands, 0.04f).At(0, 0, -0.78f);
+    m.Plate({{0, -0.45f}, {0.3f, -0.2f}, {0.3f, 0.3f}, {-0.3f, 0.3f}, {-0.3f, -0.2f}}, 0.2f, paint.bands,
+            0.04f)
+        .At(0, 0, -0.78f);
     m.Blob({0.13f, 0.17f, 0.07f}, paint.jewel, 0).At(0, -0.02f, -0.88f).Glow(0.4f);
     m.All().At(0, 0, -kChestHinge.z);
   });
@@ -125,7 +127,9 @@ Mesh RecoveryPad() {
        m.Box({0.7f, 0.8f, 0.7f}, kIvory, 0.1f).Taper(0.7f);
        m.Cylinder(0.2f, 0.4f, kCrystalGreen, 6).At(0, 0.8f, 0).Glow();
        m.Dome({0.3f, 0.2f, 0.3f}, kIronDark, 6).At(0, 1.2f, 0);
-     }).At(2.35f, 0, 2.35f).Radial(4);
+     })
+        .At(2.35f, 0, 2.35f)
+        .Radial(4);
   });
 }
 

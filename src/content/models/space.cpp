@@ -43,10 +43,14 @@ void RingedPlanet(MeshBuilder& m) {
 void LivingPlanet(MeshBuilder& m) {
   m.Blob(1, kBlue, 2).Vary(0.04f);
   for (int i = 0; i < 7; ++i) {
-    OnBall(m, 0.76f, Scattered(i, 7), [&] { m.Blob({0.58f, 0.32f, 0.46f}, i == 0 ? kSnow : kGrass).Jitter(0.04f).Vary(); });
+    OnBall(m, 0.76f, Scattered(i, 7), [&] {
+      m.Blob({0.58f, 0.32f, 0.46f}, i == 0 ? kSnow : kGrass).Jitter(0.04f).Vary();
+    });
   }
   for (int i = 1; i < 6; ++i) {
-    OnBall(m, 1.14f, Euler(40, 70, 0) * Scattered(i, 6), [&] { m.Blob({0.2f, 0.09f, 0.14f}, kWhite, 0).Repeat(2, {0.18f, -0.02f, 0.07f}); });
+    OnBall(m, 1.14f, Euler(40, 70, 0) * Scattered(i, 6), [&] {
+      m.Blob({0.2f, 0.09f, 0.14f}, kWhite, 0).Repeat(2, {0.18f, -0.02f, 0.07f});
+    });
   }
   m.All().Glow(kPlanetGlow);
 }
@@ -55,7 +59,8 @@ void CrateredPlanet(MeshBuilder& m) {
   constexpr int kCraters = 11;
   m.Blob(1, kPink, 2).Gradient(kBlossomLight).Vary(0.04f);
   for (int i = 0; i < kCraters; ++i) {
-    OnBall(m, 0.98f, Scattered(i, kCraters), [&] { Crater(m, m.random.Range(0.14f, 0.28f), kBlossomLight, kViolet, 0); });
+    OnBall(m, 0.98f, Scattered(i, kCraters),
+           [&] { Crater(m, m.random.Range(0.14f, 0.28f), kBlossomLight, kViolet, 0); });
   }
   m.All().Glow(kPlanetGlow);
 }
@@ -80,19 +85,26 @@ Mesh Meteorite() {
            }
          });
        }
-     }).Turn(10, 0, -14).At(0, 1.8f, 0);
-    for (int i = 0; i < 7; ++i) Boulder(m, kBasalt).Scale(m.random.Range(0.3f, 0.6f)).At(3.9f, 0.25f, 0).Turn(0, 53.0f * i, 0);
+     })
+        .Turn(10, 0, -14)
+        .At(0, 1.8f, 0);
+    for (int i = 0; i < 7; ++i)
+      Boulder(m, kBasalt).Scale(m.random.Range(0.3f, 0.6f)).At(3.9f, 0.25f, 0).Turn(0, 53.0f * i, 0);
   });
 }
 
 Mesh SpikeCluster() {
   return Model("SpikeCluster", [](MeshBuilder& m) {
     const auto spike = [&](float height) {
-      return m.Lathe({{0.3f, 0}, {0.15f, height * 0.5f}, {0, height}}, kBasalt, 5).Gradient(kCrystalRed).Vary().Glow(0.2f);
+      return m.Lathe({{0.3f, 0}, {0.15f, height * 0.5f}, {0, height}}, kBasalt, 5)
+          .Gradient(kCrystalRed)
+          .Vary()
+          .Glow(0.2f);
     };
     m.Frustum(1.2f, 0.9f, 0.2f, kBasalt, 7).Jitter(0.05f).Vary();
     spike(1.9f);
-    for (int i = 0; i < 6; ++i) spike(m.random.Range(1.0f, 1.45f)).Turn(24, 0, 0).At(0, 0.05f, 0.58f).Turn(0, 60.0f * i, 0);
+    for (int i = 0; i < 6; ++i)
+      spike(m.random.Range(1.0f, 1.45f)).Turn(24, 0, 0).At(0, 0.05f, 0.58f).Turn(0, 60.0f * i, 0);
   });
 }
 
@@ -102,7 +114,9 @@ Mesh LaserTurretBase() {
     m.Lathe({{1.05f, 0.35f}, {0.85f, 0.9f}, {0.5f, 1.2f}}, kIvory);
     m.Cylinder(0.98f, 0.14f, kCrystalRed).At(0, 0.66f, 0).Glow();
     m.Cylinder(0.36f, 1.8f, kIron);
-    m.Plate({{0.6f, 0}, {1.8f, 0}, {1.7f, 0.35f}, {0.7f, 1.05f}}, 0.36f, kViolet, 0.06f).Turn(0, 45, 0).Radial(4);
+    m.Plate({{0.6f, 0}, {1.8f, 0}, {1.7f, 0.35f}, {0.7f, 1.05f}}, 0.36f, kViolet, 0.06f)
+        .Turn(0, 45, 0)
+        .Radial(4);
   });
 }
 
@@ -113,7 +127,8 @@ Mesh LaserTurretHead() {
     m.Box({0.7f, 0.2f, 0.12f}, kIronDark).At(0, 0.5f, -0.55f).Repeat(4, {0, 0, 0.25f});
     m.Group([&] {
        m.Frustum(0.34f, 0.18f, 1.4f, kIronDark).At(0, 0.6f, 0);
-       for (int i = 0; i < 3; ++i) m.Torus(0.42f - 0.06f * i, 0.14f, kCrystalRed, 8, 4).At(0, 0.9f + 0.36f * i, 0).Glow(0.8f);
+       for (int i = 0; i < 3; ++i)
+         m.Torus(0.42f - 0.06f * i, 0.14f, kCrystalRed, 8, 4).At(0, 0.9f + 0.36f * i, 0).Glow(0.8f);
        m.Blob(0.24f, kCrystalRed, 0).At(0, kLaserMuzzle.z - 0.1f, 0).Glow();
      }).Turn(90, 0, 0);
   });

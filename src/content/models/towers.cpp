@@ -15,25 +15,35 @@ MeshPart Trestle(MeshBuilder& m, float footReach, float topReach, float height, 
     return Vec3(reach, height * share, -reach);
   };
   const Vec3 across{-1, 1, 1};
-  return m.Group([&] {
-            m.Beam(leg(0), leg(1), legWidth, kWoodDark, 6);
-            for (int i = 0; i < bays; ++i) {
-              const Vec3 low = leg((i + 0.1f) / bays);
-              const Vec3 high = leg(Ratio(i + 1, bays));
-              m.Beam(low, high * across, legWidth * 0.42f, kWood).MirrorX();
-              m.Beam(high, high * across, legWidth * 0.55f, kWoodLight);
-            }
-          }).Radial(4);
+  return m
+      .Group([&] {
+        m.Beam(leg(0), leg(1), legWidth, kWoodDark, 6);
+        for (int i = 0; i < bays; ++i) {
+          const Vec3 low = leg((i + 0.1f) / bays);
+          const Vec3 high = leg(Ratio(i + 1, bays));
+          m.Beam(low, high * across, legWidth * 0.42f, kWood).MirrorX();
+          m.Beam(high, high * across, legWidth * 0.55f, kWoodLight);
+        }
+      })
+      .Radial(4);
 }
 
 // A ring of eaves whose eight corners sweep upward.
 MeshPart Eaves(MeshBuilder& m, float innerRadius, float outerRadius) {
   return m.Group([&] {
     const float middle = (innerRadius + outerRadius) / 2;
-    m.Lathe({{innerRadius, -0.25f}, {outerRadius, 0}, {outerRadius, 0.14f}, {middle, 0.36f}, {innerRadius, 0.9f}}, kTeal)
+    m.Lathe({{innerRadius, -0.25f},
+             {outerRadius, 0},
+             {outerRadius, 0.14f},
+             {middle, 0.36f},
+             {innerRadius, 0.9f}},
+            kTeal)
         .Vary();
-    m.Tube({{0, 0.92f, innerRadius}, {0, 0.42f, middle}, {0, 0.24f, outerRadius}, {0, 0.6f, outerRadius + 0.45f}}, 0.17f,
-           0.08f, kGold, 4)
+    m.Tube({{0, 0.92f, innerRadius},
+            {0, 0.42f, middle},
+            {0, 0.24f, outerRadius},
+            {0, 0.6f, outerRadius + 0.45f}},
+           0.17f, 0.08f, kGold, 4)
         .Turn(0, 22.5f, 0)
         .Radial(8);
   });
@@ -60,7 +70,9 @@ Mesh ViewTower() {
     m.Group([&] {
        Railing(m, 1.7f, kIvory).Scale({1, 0.9f, 1});
        m.Plate({{-0.75f, 0}, {0.75f, 0}, {0, -0.85f}}, 0.06f, kTeal).At(0, -0.05f, -0.2f);
-     }).At(0, kDeckHeight + 0.2f, -2.1f).Radial(8);
+     })
+        .At(0, kDeckHeight + 0.2f, -2.1f)
+        .Radial(8);
     Ladder(m, kDeckHeight).Turn(3, 0, 0).At(0, 0, -2.4f);
     Pennant(m, 2.5f, kRed).Scale(1.2f).At(1.5f, kDeckHeight, 1.5f);
     m.All().ShadeBase(0.8f);
@@ -78,7 +90,9 @@ Mesh Telescope() {
        m.Cylinder(0.52f, 0.14f, kGold, 10).At(0, 0.42f, 0);
        m.Cylinder(0.66f, 0.26f, kGold, 10).At(0, 1.5f, 0);
        m.Dome({0.52f, 0.16f, 0.52f}, kCyan, 10).At(0, 1.76f, 0).Glow(0.6f);
-     }).Turn(-68, 0, 0).At(0, 1.55f, 0);
+     })
+        .Turn(-68, 0, 0)
+        .At(0, 1.55f, 0);
   });
 }
 
@@ -87,12 +101,17 @@ Mesh TowerBase() {
     m.Cylinder(5, 0.35f, kStone, 8, 0.06f).Vary();
     m.Cylinder(4.5f, 0.7f, kStoneLight, 8, 0.06f).Vary();
     StoneDrum(m, 3.7f, 3.4f, kTowerFloorHeight - 0.7f, kMarble, 8).At(0, 0.7f, 0);
-    m.Box({0.7f, 3, 1.2f}, kStoneLight, 0.08f).Taper(0.8f, 0.4f).At(0, 0.7f, 3.55f).Turn(0, 22.5f, 0).Radial(8);
+    m.Box({0.7f, 3, 1.2f}, kStoneLight, 0.08f)
+        .Taper(0.8f, 0.4f)
+        .At(0, 0.7f, 3.55f)
+        .Turn(0, 22.5f, 0)
+        .Radial(8);
     m.Cylinder(3.9f, 0.32f, kStoneLight, 8, 0.08f).At(0, kTowerFloorHeight - 0.32f, 0);
     m.Cylinder(3.3f, 0.02f, kTeal).At(0, kTowerFloorHeight, 0);
     Door(m, 1.6f, 2.4f, kRedDark, kGold).At(0, 0.7f, -3.4f);
     Steps(m, 2.6f, 3, kMarble).At(0, 0, -4.15f);
-    for (const float heading : {45.0f, 90.0f, 135.0f}) LitSlit(m, kTeal).At(0, 1.9f, -3.24f).Turn(0, heading, 0).MirrorX();
+    for (const float heading : {45.0f, 90.0f, 135.0f})
+      LitSlit(m, kTeal).At(0, 1.9f, -3.24f).Turn(0, heading, 0).MirrorX();
     m.All().ShadeBase(0.6f);
   });
 }
@@ -104,10 +123,16 @@ Mesh TowerFloor() {
     m.Cylinder(0.24f, 3.2f, kRed, 5).At(0, 0, 2.9f).Turn(0, 22.5f, 0).Radial(8);
     m.Group([&] {
        m.Plate(ArchOutline(1.15f, 1.75f), 0.16f, kRedDark);
-       m.Face({{-0.36f, 0.15f, -0.1f}, {-0.36f, 1.25f, -0.1f}, {0, 1.55f, -0.1f}, {0.36f, 1.25f, -0.1f}, {0.36f, 0.15f, -0.1f}},
+       m.Face({{-0.36f, 0.15f, -0.1f},
+               {-0.36f, 1.25f, -0.1f},
+               {0, 1.55f, -0.1f},
+               {0.36f, 1.25f, -0.1f},
+               {0.36f, 0.15f, -0.1f}},
               kLamp)
            .Glow(0.7f);
-     }).At(0, 0.6f, -2.68f).Radial(8);
+     })
+        .At(0, 0.6f, -2.68f)
+        .Radial(8);
     Eaves(m, 2.9f, 3.95f).At(0, kTowerFloorHeight - 0.92f, 0);
   });
 }
@@ -132,7 +157,10 @@ Mesh TowerScaffold() {
        m.Beam({-kHalfSide, 0, 0}, {kHalfSide, 2.2f, 0}, 0.12f, kWood);
        m.Beam({-kHalfSide, 3.4f, 0}, {kHalfSide, 3.4f, 0}, 0.12f, kWood);
        m.Box({2 * kHalfSide, 0.12f, 0.7f}, kWoodLight).At(0, 2.3f, 0.3f);
-     }).At(0, 0, -kReach).Radial(8).Vary();
+     })
+        .At(0, 0, -kReach)
+        .Radial(8)
+        .Vary();
     for (int side = 0; side < 8; ++side) {
       const float height = 0.6f * m.random.Range(2, 6);
       m.Box({2.3f, height, 0.6f}, kMarble, 0.06f).Vary().At(0, 0, -2.4f).Turn(0, 45.0f * side, 0);
@@ -157,7 +185,9 @@ Mesh TowerSite() {
           m.Box({2, 0.1f, 1.3f}, kWood);
           m.Box({1.7f, 0.12f, 1.05f}, kRoofBlue);
           m.Roof({0.6f, 0.85f, 0.02f}, kIvory).Turn(90, 0, 0).At(0, 0.13f, -0.42f);
-        }).Turn(-22, 0, 0).At(0, 1.1f, 0);
+        })
+           .Turn(-22, 0, 0)
+           .At(0, 1.1f, 0);
      }).At(-1.2f, 0, -1.8f);
     Barrel(m).At(-2.9f, 0, -0.8f);
   });

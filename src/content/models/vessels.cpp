@@ -15,8 +15,17 @@ constexpr float kDeckHeight = 1.15f;
 
 // A hull 10 long and 4 wide, planked in strakes that rise toward the bow and the stern.
 MeshPart Hull(MeshBuilder& m, Color stripe) {
-  constexpr std::array<Vec2, 11> kPlan{{{0, 5.2f}, {1.1f, 3.9f}, {1.8f, 2.2f}, {2, 0}, {1.9f, -2.6f}, {1.4f, -4.6f},
-                                        {-1.4f, -4.6f}, {-1.9f, -2.6f}, {-2, 0}, {-1.8f, 2.2f}, {-1.1f, 3.9f}}};
+  constexpr std::array<Vec2, 11> kPlan{{{0, 5.2f},
+                                        {1.1f, 3.9f},
+                                        {1.8f, 2.2f},
+                                        {2, 0},
+                                        {1.9f, -2.6f},
+                                        {1.4f, -4.6f},
+                                        {-1.4f, -4.6f},
+                                        {-1.9f, -2.6f},
+                                        {-2, 0},
+                                        {-1.8f, 2.2f},
+                                        {-1.1f, 3.9f}}};
   const auto level = [&](float height, float girth) {
     MeshBuilder::Ring ring;
     for (const Vec2& point : kPlan) {
@@ -47,14 +56,16 @@ MeshPart SquareSail(MeshBuilder& m, Vec2 size, Color stripe) {
     const float across = Ratio(cloth, kCloths);
     const float down = Ratio(band, kBands);
     const float belly = std::sin(down * 2.4f) * (0.6f + 0.4f * std::sin(across * kPi));
-    return Vec3((across - 0.5f) * size.x * (0.9f + 0.1f * down), -down * size.y, belly * size.y * 0.3f + 0.2f);
+    return Vec3((across - 0.5f) * size.x * (0.9f + 0.1f * down), -down * size.y,
+                belly * size.y * 0.3f + 0.2f);
   };
   return m.Group([&] {
     m.Beam({-size.x / 2, 0, 0.2f}, {size.x / 2, 0, 0.2f}, 0.2f, kWoodDark, 6);
     for (int cloth = 0; cloth < kCloths; ++cloth) {
       for (int band = 0; band < kBands; ++band) {
-        m.Sheet({point(cloth, band), point(cloth + 1, band), point(cloth + 1, band + 1), point(cloth, band + 1)},
-                cloth % 2 == 0 ? kCream : stripe)
+        m.Sheet(
+             {point(cloth, band), point(cloth + 1, band), point(cloth + 1, band + 1), point(cloth, band + 1)},
+             cloth % 2 == 0 ? kCream : stripe)
             .Glow(0.15f);
       }
     }
@@ -65,14 +76,20 @@ MeshPart SquareSail(MeshBuilder& m, Vec2 size, Color stripe) {
 MeshPart JunkSail(MeshBuilder& m, float height) {
   constexpr int kPanels = 5;
   const auto luff = [](int i) { return Vec3(0.15f, 1.4f + 0.72f * i, 0.7f); };
-  const auto leech = [](int i) { return Vec3(0.3f + 0.15f * (i % 2), 1.5f + 1.05f * i, -2.6f - 0.5f * i + 0.16f * i * i); };
-  return m.Group([&] {
-            m.Cylinder(0.13f, 6.4f, kWoodDark, 6);
-            for (int i = 0; i <= kPanels; ++i) {
-              m.Beam(luff(i), leech(i), 0.1f, kWoodDark);
-              if (i < kPanels) m.Sheet({luff(i), luff(i + 1), leech(i + 1), leech(i)}, i % 2 == 0 ? kRed : kRoofRed).Glow(0.2f);
-            }
-          }).Turn(0, -30, 0).Scale(height / 6.4f);
+  const auto leech = [](int i) {
+    return Vec3(0.3f + 0.15f * (i % 2), 1.5f + 1.05f * i, -2.6f - 0.5f * i + 0.16f * i * i);
+  };
+  return m
+      .Group([&] {
+        m.Cylinder(0.13f, 6.4f, kWoodDark, 6);
+        for (int i = 0; i <= kPanels; ++i) {
+          m.Beam(luff(i), leech(i), 0.1f, kWoodDark);
+          if (i < kPanels)
+            m.Sheet({luff(i), luff(i + 1), leech(i + 1), leech(i)}, i % 2 == 0 ? kRed : kRoofRed).Glow(0.2f);
+        }
+      })
+      .Turn(0, -30, 0)
+      .Scale(height / 6.4f);
 }
 
 }  // namespace
@@ -127,7 +144,9 @@ Mesh LandedSpaceship() {
     constexpr int kSides = 12;
     m.Cylinder(3.6f, 0.04f, kEarth, 11).Jitter({0.3f, 0, 0.3f});
     m.Lathe({{1.5f, 0.5f}, {1, 1.2f}, {1.5f, 1.4f}}, kIronDark, kSides);
-    m.Lathe({{1.6f, 1.3f}, {2.15f, 2.3f}, {2.35f, 3.8f}, {2.25f, 5.4f}, {1.85f, 6.8f}}, kSteel, kSides).Gradient(kWhite).Vary(0.02f);
+    m.Lathe({{1.6f, 1.3f}, {2.15f, 2.3f}, {2.35f, 3.8f}, {2.25f, 5.4f}, {1.85f, 6.8f}}, kSteel, kSides)
+        .Gradient(kWhite)
+        .Vary(0.02f);
     m.Lathe({{1.9f, 6.8f}, {1.3f, 8}, {0.6f, 8.9f}, {0, 9.3f}}, kOrange, kSides).Vary(0.03f);
     m.Lathe({{2.02f, 6.5f}, {1.94f, 6.85f}}, kNavy, kSides);
     m.Lathe({{1.72f, 1.35f}, {2.08f, 2}}, kOrange, kSides);
@@ -139,14 +158,18 @@ Mesh LandedSpaceship() {
        m.Lathe({{0.6f, 0}, {0.55f, 0.2f}, {0.2f, 0.35f}, {0.2f, 0.6f}}, kIronDark).At(3.6f, 0, 0);
        m.Lathe({{0.3f, 0.55f}, {0.5f, 1.1f}, {0.46f, 2.3f}, {0, 3.3f}}, kIvory).At(3.6f, 0, 0);
        m.Cylinder(0.52f, 0.2f, kCyan).At(3.6f, 1.5f, 0).Glow(0.7f);
-     }).Turn(0, -90, 0).Radial(3);
+     })
+        .Turn(0, -90, 0)
+        .Radial(3);
     m.Plate(ArchOutline(1.9f, 2.5f), 0.7f, kNavy, 0.08f).At(0, 1.6f, -2.05f);
     m.Plate(ArchOutline(1.35f, 2.05f), 0.74f, kCyan).Gradient(kBlue).Glow(0.7f).At(0, 1.75f, -2.05f);
     m.Group([&] {
        m.Box({1.5f, 0.14f, 2.9f}, kIron);
        m.Box({0.16f, 0.26f, 2.9f}, kYellow).At(0.8f, 0, 0).MirrorX();
        m.Box({1.3f, 0.18f, 0.12f}, kIronDark).At(0, 0, -1.1f).Repeat(5, {0, 0, 0.55f});
-     }).Turn(-35, 0, 0).At(0, 0.82f, -3.5f);
+     })
+        .Turn(-35, 0, 0)
+        .At(0, 0.82f, -3.5f);
     m.Group([&] {
        m.Box({1.2f, kSpaceshipDish.y, 1.2f}, kIvory, 0.14f);
        m.Box({0.75f, 0.45f, 0.1f}, kCyan).At(0, 0.55f, -0.58f).Glow(0.7f);
@@ -158,10 +181,13 @@ Mesh RadarDish() {
   return Model("RadarDish", [](MeshBuilder& m) {
     m.Frustum(0.3f, 0.14f, 0.6f, kIronDark, 6);
     m.Group([&] {
-       m.Lathe({{0.15f, 0}, {0.6f, 0.14f}, {0.9f, 0.45f}, {0.8f, 0.45f}, {0.5f, 0.22f}, {0, 0.14f}}, kIvory, 10);
+       m.Lathe({{0.15f, 0}, {0.6f, 0.14f}, {0.9f, 0.45f}, {0.8f, 0.45f}, {0.5f, 0.22f}, {0, 0.14f}}, kIvory,
+               10);
        m.Cone(0.08f, 0.8f, kIron, 4);
        m.Blob(0.13f, kOrange, 0).At(0, 0.8f, 0).Glow(0.6f);
-     }).Turn(-45, 0, 0).At(0, 0.6f, 0);
+     })
+        .Turn(-45, 0, 0)
+        .At(0, 0.6f, 0);
   });
 }
 

@@ -44,7 +44,9 @@ void TownCottage(MeshBuilder& m) {
      m.Box({0.16f, 1.72f, 0.16f}, kWoodDark).At(1.35f, 0, -1.55f).MirrorX();
      Crate(m, 0.9f).At(-0.6f, 0, -1);
      Sack(m).At(0.6f, 0, -1.2f);
-   }).Turn(0, -90, 0).At(1.8f, 0, -0.1f);
+   })
+      .Turn(0, -90, 0)
+      .At(1.8f, 0, -0.1f);
   Shrub(m, kPink).At(-2, 0, -1.8f);
   m.All().ShadeBase(0.5f).At(-0.6f, 0, 0);
 }
@@ -106,7 +108,10 @@ Mesh WindmillSails() {
        m.Box({1.06f, 0.66f, 0.06f}, kRoofRed).At(0.6f, 3.04f, 0.06f);
        m.Box({1.4f, 0.09f, 0.1f}, kWood).At(0.5f, 1, 0).Repeat(5, {0, 0.67f, 0});
        m.Box({0.09f, 2.8f, 0.12f}, kWood).At(1.15f, 0.98f, 0);
-     }).Turn(0, 10, 0).Radial(4, kForward).Turn(0, 0, 35);
+     })
+        .Turn(0, 10, 0)
+        .Radial(4, kForward)
+        .Turn(0, 0, 35);
     m.Frustum(0.5f, 0.22f, 0.55f, kRoofRed).Turn(-90, 0, 0).At(0, 0, 0.12f);
   });
 }
@@ -147,7 +152,10 @@ Mesh Fence() {
   return Model("Fence", [](MeshBuilder& m) {
     constexpr float kBay = kFenceLength / 2;
     m.Lathe({{0.15f, 0}, {0.15f, 0.95f}, {0.05f, 1.12f}}, kWood, 5).At(-kBay, 0, 0).Repeat(3, {kBay, 0, 0});
-    m.Box({kBay + 0.1f, 0.17f, 0.09f}, kWoodLight).At(kBay / 2, 0.3f, -0.12f).MirrorX().Repeat(2, {0, 0.36f, 0});
+    m.Box({kBay + 0.1f, 0.17f, 0.09f}, kWoodLight)
+        .At(kBay / 2, 0.3f, -0.12f)
+        .MirrorX()
+        .Repeat(2, {0, 0.36f, 0});
     m.All().Jitter(0.03f).Vary().ShadeBase(0.5f);
   });
 }
@@ -159,7 +167,11 @@ Mesh Jetty() {
     m.Group([&] {
        m.Cylinder(0.22f, 4.1f, kBarkDark, 7).Gradient(kWood).Top(kWoodLight).At(0, -3.5f, 0);
        m.Cylinder(0.26f, 0.18f, kRope, 7).At(0, 0.2f, 0);
-     }).At(1.3f, 0, -0.5f).MirrorX().Repeat(4, {0, 0, (0.9f - kJettyLength) / 3}).Jitter(0.02f);
+     })
+        .At(1.3f, 0, -0.5f)
+        .MirrorX()
+        .Repeat(4, {0, 0, (0.9f - kJettyLength) / 3})
+        .Jitter(0.02f);
     Barrel(m).Scale(0.85f).At(-0.7f, 0, -3.9f);
     m.Torus(0.32f, 0.17f, kIvory, 8)
         .Paint([](Vec3 middle, Vec3, Color color) { return middle.x * middle.z > 0 ? kRed : color; })

@@ -30,7 +30,9 @@ Mesh DressBody() {
   return Model("DressBody", [](MeshBuilder& m) {
     Trunk(m, {{0.42f, -0.14f}, {0.24f, 0.2f}, {0.25f, 0.38f}, {0.15f, 0.5f}}, kWhite).Team();
     Trunk(m, {{0.44f, -0.19f}, {0.42f, -0.13f}}, kIvory);
-    m.Plate({{-0.17f, -0.3f}, {0.17f, -0.3f}, {0.1f, 0}, {-0.1f, 0}}, 0.03f, kIvory).Turn(-22, 0, 0).At(0, 0.2f, 0.19f);
+    m.Plate({{-0.17f, -0.3f}, {0.17f, -0.3f}, {0.1f, 0}, {-0.1f, 0}}, 0.03f, kIvory)
+        .Turn(-22, 0, 0)
+        .At(0, 0.2f, 0.19f);
   });
 }
 
@@ -47,8 +49,9 @@ Mesh ArmouredBody() {
   return Model("ArmouredBody", [](MeshBuilder& m) {
     Tunic(m);
     m.Frustum(0.16f, 0.08f, 0.1f, kSteel, 6).Turn(0, 0, -30).At(0.27f, 0.39f, 0).MirrorX();
-    m.Sheet({{-0.2f, 0.46f, -0.19f}, {0.2f, 0.46f, -0.19f}, {0.32f, -0.14f, -0.36f}, {-0.32f, -0.14f, -0.36f}},
-            kShadedCloth)
+    m.Sheet(
+         {{-0.2f, 0.46f, -0.19f}, {0.2f, 0.46f, -0.19f}, {0.32f, -0.14f, -0.36f}, {-0.32f, -0.14f, -0.36f}},
+         kShadedCloth)
         .Team();
   });
 }
@@ -59,7 +62,9 @@ Mesh ArcherBody() {
     m.Group([&] {
        m.Frustum(0.09f, 0.12f, 0.5f, kLeather, 5);
        m.Frustum(0.02f, 0.06f, 0.24f, kIvory, 3).At(0.055f, 0.5f, 0).Radial(3);
-     }).Turn(-14, 0, -38).At(-0.12f, 0.02f, -0.29f);
+     })
+        .Turn(-14, 0, -38)
+        .At(-0.12f, 0.02f, -0.29f);
   });
 }
 

@@ -57,7 +57,8 @@ void AddIdle(AnimationGraph& graph, const Stance& stance) {
   AddInStance(graph, Figure::kIdle, 4.4f, stance)
       .Loop()
       .Move(kBody, Hops(0.025f))
-      .Turn(kHead, {{0.2f, kZero}, {0.28f, left}, {0.45f, left}, {0.56f, right}, {0.74f, right}, {0.82f, kZero}})
+      .Turn(kHead,
+            {{0.2f, kZero}, {0.28f, left}, {0.45f, left}, {0.56f, right}, {0.74f, right}, {0.82f, kZero}})
       .When({{Figure::kAttack}}, Figure::kAttack, kQuickFade)
       .When({{Figure::kFastMove}}, Figure::kFastMove, kFade)
       .When({{Figure::kMove}}, Figure::kMove, kFade);
@@ -168,7 +169,8 @@ void AddBowShot(AnimationGraph& graph, const Stance& stance) {
   const Vec3 aiming{-102, -48, 0};
   const Vec3 drawn{-95, -25, 0};
   AddShot(graph, stance)
-      .Turn(kBody, {{0, {-6, 50, 0}}, {0.1f, {-13, 56, 0}, Ease::OutQuad}, {0.5f, {0, 35, 0}}, {1, {-6, 50, 0}}})
+      .Turn(kBody,
+            {{0, {-6, 50, 0}}, {0.1f, {-13, 56, 0}, Ease::OutQuad}, {0.5f, {0, 35, 0}}, {1, {-6, 50, 0}}})
       .Turn(kHead, Held({-6, -42, 0}))
       .Turn(kLeftArm, {{0.15f, aiming}, {0.5f, {-60, -30, 0}}, {0.9f, aiming}})
       .Turn(kLeftHand, Held({90, 0, 0}))
@@ -183,10 +185,12 @@ void AddThrow(AnimationGraph& graph, const Stance& stance) {
   const Vec3 cocked{-195, 0, 30};
   const Vec3 leaningBack{-12, 24, 0};
   AddShot(graph, stance)
-      .Turn(kBody, {{0, leaningBack}, {0.12f, {24, -28, 0}, Ease::OutCubic}, {0.55f, kZero}, {1, leaningBack}})
+      .Turn(kBody,
+            {{0, leaningBack}, {0.12f, {24, -28, 0}, Ease::OutCubic}, {0.55f, kZero}, {1, leaningBack}})
       .Turn(kLeftArm, {{0, {-80, 0, -20}}, {0.12f, {30, 0, -25}}, {1, {-80, 0, -20}}})
       .Turn(kRightHand, Held({150, 0, 0}))
-      .Turn(kRightArm, {{0, cocked}, {0.12f, {-50, 0, 5}, Ease::OutCubic}, {0.55f, {15, 0, 20}}, {1, cocked}});
+      .Turn(kRightArm,
+            {{0, cocked}, {0.12f, {-50, 0, 5}, Ease::OutCubic}, {0.55f, {15, 0, 20}}, {1, cocked}});
 }
 
 void AddWave(AnimationGraph& graph, const Stance& stance) {
@@ -250,7 +254,8 @@ const AnimationGraph& PersonAnimations(Bearing bearing) {
     AddGait(graph, stance, {.name = Figure::kMove, .seconds = 0.72f, .stride = 32, .lean = 3, .hop = 0.05f})
         .When({{Figure::kFastMove}}, Figure::kFastMove, kFade)
         .When({{Figure::kMove, false}}, Figure::kIdle, kFade);
-    AddGait(graph, stance, {.name = Figure::kFastMove, .seconds = 0.46f, .stride = 54, .lean = 13, .hop = 0.11f})
+    AddGait(graph, stance,
+            {.name = Figure::kFastMove, .seconds = 0.46f, .stride = 54, .lean = 13, .hop = 0.11f})
         .When({{Figure::kFastMove, false}}, Figure::kIdle, kFade);
     AddAttack(graph, stance, bearing);
     AddDeath(graph);
@@ -284,7 +289,8 @@ const AnimationGraph& CannonAnimations() {
         .When({{Figure::kDie}}, Figure::kDie)
         .Then(Figure::kIdle);
     graph.Add(Figure::kDie, 0.6f)
-        .Move(kBarrel, {{0, kZero}, {0.4f, {0.3f, 0.7f, 0.2f}, Ease::OutQuad}, {1, {0.7f, -0.5f, 0.6f}, Ease::InQuad}})
+        .Move(kBarrel,
+              {{0, kZero}, {0.4f, {0.3f, 0.7f, 0.2f}, Ease::OutQuad}, {1, {0.7f, -0.5f, 0.6f}, Ease::InQuad}})
         .Turn(kBarrel, {{0, kZero}, {1, {14, 55, 40}, Ease::Linear}})
         .Turn(kCarriage, {{0, kZero}, {0.6f, {0, -18, 16}, Ease::OutBack}})
         .Raise(1, Figure::kDieEnd);

@@ -9,9 +9,7 @@ namespace {
 
 using namespace palette;
 
-void Haft(MeshBuilder& m, float below, float above) {
-  m.Beam({0, -below, 0}, {0, above, 0}, 0.065f, kWood);
-}
+void Haft(MeshBuilder& m, float below, float above) { m.Beam({0, -below, 0}, {0, above, 0}, 0.065f, kWood); }
 
 // A cut-out whose x is the tool's +z.
 MeshPart Blade(MeshBuilder& m, const std::vector<Vec2>& outline, float thickness, Color color) {
@@ -23,7 +21,8 @@ MeshPart Blade(MeshBuilder& m, const std::vector<Vec2>& outline, float thickness
 Mesh WoodAxe() {
   return Model("WoodAxe", [](MeshBuilder& m) {
     Haft(m, 0.16f, 0.82f);
-    Blade(m, {{-0.1f, 0.58f}, {0.08f, 0.56f}, {0.24f, 0.44f}, {0.24f, 0.84f}, {0.08f, 0.76f}, {-0.1f, 0.76f}}, 0.1f, kRed);
+    Blade(m, {{-0.1f, 0.58f}, {0.08f, 0.56f}, {0.24f, 0.44f}, {0.24f, 0.84f}, {0.08f, 0.76f}, {-0.1f, 0.76f}},
+          0.1f, kRed);
     Blade(m, {{0.24f, 0.44f}, {0.32f, 0.4f}, {0.37f, 0.64f}, {0.32f, 0.88f}, {0.24f, 0.84f}}, 0.06f, kSteel);
   });
 }
@@ -48,7 +47,10 @@ Mesh Sword() {
   return Model("Sword", [](MeshBuilder& m) {
     Haft(m, 0.15f, 0.1f);
     m.Box({0.12f, 0.07f, 0.34f}, kGold).At(0, 0.09f, 0);
-    m.Lathe({{0.11f, 0.16f}, {0.13f, 0.72f}, {0, 0.94f}}, kSteel, 4).Turn(0, 45, 0).Scale({0.45f, 1, 0.85f}).Gradient(kIvory);
+    m.Lathe({{0.11f, 0.16f}, {0.13f, 0.72f}, {0, 0.94f}}, kSteel, 4)
+        .Turn(0, 45, 0)
+        .Scale({0.45f, 1, 0.85f})
+        .Gradient(kIvory);
   });
 }
 
@@ -72,7 +74,8 @@ Mesh Spear() {
 Mesh Longbow() {
   return Model("Longbow", [](MeshBuilder& m) {
     const Vec3 tip{0, 0.62f, -0.26f};
-    m.Tube({kZero, {0, 0.25f, -0.02f}, {0, 0.48f, -0.14f}, tip}, 0.065f, 0.035f, kWoodLight, 4).Radial(2, kForward);
+    m.Tube({kZero, {0, 0.25f, -0.02f}, {0, 0.48f, -0.14f}, tip}, 0.065f, 0.035f, kWoodLight, 4)
+        .Radial(2, kForward);
     m.Beam(tip, {0, -tip.y, tip.z}, 0.018f, kIvory, 3);
   });
 }
@@ -83,7 +86,8 @@ Mesh HandBomb() {
 
 Mesh FishingRod() {
   return Model("FishingRod", [](MeshBuilder& m) {
-    m.Tube({{0, 0.2f, 0.18f}, {0, 1.05f, 1}, {0, 1.65f, 1.95f}, Figure::kRodTip}, 0.05f, 0.02f, kWoodLight, 5);
+    m.Tube({{0, 0.2f, 0.18f}, {0, 1.05f, 1}, {0, 1.65f, 1.95f}, Figure::kRodTip}, 0.05f, 0.02f, kWoodLight,
+           5);
     m.Cylinder(0.1f, 0.1f, kSteel, 6).Turn(0, 0, 90).At(0.05f, 0.42f, 0.54f);
   });
 }
@@ -98,7 +102,8 @@ Mesh CannonPlatform() {
 
 Mesh CannonCarriage() {
   return Model("CannonCarriage", [](MeshBuilder& m) {
-    Blade(m, {{-0.95f, 0.3f}, {0.55f, 0.3f}, {0.4f, 1.2f}, {-0.2f, 1.2f}, {-0.45f, 0.75f}, {-0.95f, 0.6f}}, 0.16f, kWhite)
+    Blade(m, {{-0.95f, 0.3f}, {0.55f, 0.3f}, {0.4f, 1.2f}, {-0.2f, 1.2f}, {-0.45f, 0.75f}, {-0.95f, 0.6f}},
+          0.16f, kWhite)
         .At(0.45f, 0, 0)
         .MirrorX()
         .Team();
@@ -107,13 +112,22 @@ Mesh CannonCarriage() {
        m.Cylinder(0.46f, 0.16f, kIronDark, 10);
        m.Cylinder(0.37f, 0.19f, kWoodLight, 10);
        m.Frustum(0.14f, 0.09f, 0.3f, kGold, 6);
-     }).Turn(0, 0, -90).At(0.55f, 0.72f, 0.1f).MirrorX();
+     })
+        .Turn(0, 0, -90)
+        .At(0.55f, 0.72f, 0.1f)
+        .MirrorX();
   });
 }
 
 Mesh CannonBarrel() {
   return Model("CannonBarrel", [](MeshBuilder& m) {
-    m.Lathe({{0, -0.8f}, {0.3f, -0.68f}, {0.43f, -0.38f}, {0.4f, 0.2f}, {0.3f, 1.15f}, {0.42f, 1.3f}, {0.42f, 1.45f}},
+    m.Lathe({{0, -0.8f},
+             {0.3f, -0.68f},
+             {0.43f, -0.38f},
+             {0.4f, 0.2f},
+             {0.3f, 1.15f},
+             {0.42f, 1.3f},
+             {0.42f, 1.45f}},
             kIronDark, 10);
     m.Cylinder(0.28f, 0.02f, kInk.Shaded(0.4f), 10).At(0, 1.45f, 0);
     m.Blob(0.13f, kGold, 0).At(0, -0.86f, 0);

@@ -43,7 +43,13 @@ void FullHair(MeshBuilder& m, Color color, float length = 0.4f) {
 }
 
 void Beard(MeshBuilder& m, Color color, float length) {
-  m.Plate({{-0.29f, 0.22f}, {-0.1f, 0.15f}, {0.1f, 0.15f}, {0.29f, 0.22f}, {0.24f, -0.02f}, {0, -length}, {-0.24f, -0.02f}},
+  m.Plate({{-0.29f, 0.22f},
+           {-0.1f, 0.15f},
+           {0.1f, 0.15f},
+           {0.29f, 0.22f},
+           {0.24f, -0.02f},
+           {0, -length},
+           {-0.24f, -0.02f}},
           0.2f, color)
       .At(0, 0, 0.22f);
 }
@@ -59,7 +65,8 @@ Mesh ArcherHead() {
     SternHead(m);
     BackHair(m, kWhite.Shaded(0.85f), 0.54f).Team();
     Hat(m, [&] {
-      m.Tube({{0, 0, 0}, {0, 0.2f, -0.03f}, {0, 0.36f, -0.22f}, {0, 0.36f, -0.55f}}, 0.42f, 0, kWhite, 6).Team();
+      m.Tube({{0, 0, 0}, {0, 0.2f, -0.03f}, {0, 0.36f, -0.22f}, {0, 0.36f, -0.55f}}, 0.42f, 0, kWhite, 6)
+          .Team();
       m.Plate({{0, 0}, {0.13f, 0.2f}, {0.05f, 0.52f}, {-0.06f, 0.24f}}, 0.03f, kCream)
           .Turn(-25, 30, -25)
           .At(0.28f, 0.05f, 0);
@@ -77,7 +84,10 @@ Mesh BombermanHead() {
       m.Group([&] {
          m.Cylinder(0.12f, 0.1f, kGoldDark, 6);
          m.Cone(0.085f, 0.04f, kCyan, 6).At(0, 0.1f, 0).Glow(0.4f);
-       }).Turn(62, 0, 0).At(0.125f, 0.09f, 0.27f).MirrorX();
+       })
+          .Turn(62, 0, 0)
+          .At(0.125f, 0.09f, 0.27f)
+          .MirrorX();
     });
   });
 }
@@ -99,7 +109,12 @@ Mesh SwordsmanHead() {
     BackHair(m, kSteel, 0.5f);
     Hat(m, [&] {
       m.Dome({0.41f, 0.28f, 0.4f}, kSteel);
-      m.Plate({{-0.26f, 0.12f}, {-0.34f, 0.38f}, {-0.08f, 0.54f}, {0.26f, 0.48f}, {0.52f, 0.16f}, {0.46f, -0.12f}},
+      m.Plate({{-0.26f, 0.12f},
+               {-0.34f, 0.38f},
+               {-0.08f, 0.54f},
+               {0.26f, 0.48f},
+               {0.52f, 0.16f},
+               {0.46f, -0.12f}},
               0.2f, kWhite)
           .Turn(0, 90, 0)
           .Team();
@@ -167,7 +182,10 @@ Mesh BoyHead() {
   return Model("BoyHead", [](MeshBuilder& m) {
     BareHead(m);
     FullHair(m, kGoldDark);
-    m.Cone(0.13f, 0.24f, kGoldDark, 4).Turn(25, 0, -20).At(-0.12f, 0.56f, 0.14f).Repeat(3, {0.12f, 0, -0.07f});
+    m.Cone(0.13f, 0.24f, kGoldDark, 4)
+        .Turn(25, 0, -20)
+        .At(-0.12f, 0.56f, 0.14f)
+        .Repeat(3, {0.12f, 0, -0.07f});
   });
 }
 

@@ -5,8 +5,8 @@
 #include "content/people/figure_models.h"
 #include "content/people/outfits.h"
 #include "engine/assets/assets.h"
-#include "engine/render/render_icon.h"
 #include "engine/render/mesh_builder.h"
+#include "engine/render/render_icon.h"
 
 namespace velmarin {
 namespace {
@@ -15,7 +15,9 @@ void AddArm(MeshBuilder& m, Vec3 shoulder, const Hold& hold, const Mesh& held) {
   m.Group([&] {
      m.Append(models::PersonArm());
      if (held) m.Append(held).Turn(Euler(hold.hand)).At(kHand);
-   }).Turn(Euler(hold.arm)).At(shoulder);
+   })
+      .Turn(Euler(hold.arm))
+      .At(shoulder);
 }
 
 Bitmap PersonPortrait(const Outfit& outfit) {

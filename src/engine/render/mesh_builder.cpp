@@ -66,12 +66,12 @@ std::int64_t SeedOf(std::string_view name) {
 }
 
 struct NamedModel {
-Mesh mesh;
-std::type_index builder;
+  Mesh mesh;
+  std::type_index builder;
 };
 
 auto& Models() {
-static std::map<std::string, NamedModel, std::less<>> models;
+  static std::map<std::string, NamedModel, std::less<>> models;
   return models;
 }
 
@@ -265,14 +265,14 @@ std::vector<Vec2> StarOutline(int points, float radius, float innerRadius) {
 
 Mesh Model(std::string_view name, std::function<void(MeshBuilder&)> build) {
   const std::type_index builder = build.target_type();
-if (const auto known = Models().find(name); known != Models().end()) {
-if (known->second.builder != builder) Log::Error("Two models are named {}", name);
-return known->second.mesh;
-}
+  if (const auto known = Models().find(name); known != Models().end()) {
+    if (known->second.builder != builder) Log::Error("Two models are named {}", name);
+    return known->second.mesh;
+  }
   Mesh mesh(std::string(name), [seed = SeedOf(name), build = std::move(build)] {
     MeshBuilder m(seed);
-build(m);
-return m.Build();
+    build(m);
+    return m.Build();
   });
   Models().emplace(name, NamedModel{mesh, builder});
   return mesh;

@@ -8,11 +8,11 @@ IslandTheme Castle() {
   using namespace palette;
   return {
       .ground = kAsh,
-.groundLight = Lerp(kAsh, kStone, 0.45f),
+      .groundLight = Lerp(kAsh, kStone, 0.45f),
       .bank = kInk,
       .sand = kSlate,
       .path = Lerp(kStone, kEarth, 0.4f),
-.rock = kBasalt.Shaded(1.3f),
+      .rock = kBasalt.Shaded(1.3f),
       .cover = {{GrassTuft, kRedDark, 45},
                 {Pebbles, kBasalt, 40},
                 {CrystalCluster, kFire, 14, 0.8f},

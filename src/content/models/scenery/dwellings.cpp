@@ -1,7 +1,6 @@
 #include "content/models/scenery/dwellings.h"
 
 #include "content/models/building_kit.h"
-
 #include "content/palette.h"
 #include "engine/render/mesh_builder.h"
 
@@ -9,11 +8,6 @@ namespace velmarin::models::scenery {
 namespace {
 
 using namespace palette;
-
-
-
-
-
 
 // Square, with eaves that sweep out and up.
 MeshPart SweptRoof(MeshBuilder& m, float radius, float height) {
@@ -33,7 +27,6 @@ MeshPart SweptRoof(MeshBuilder& m, float radius, float height) {
 
 }  // namespace
 
-
 Mesh LogCabin() {
   return Model("LogCabin", [](MeshBuilder& m) {
     m.Plate({{-1.8f, 0}, {1.8f, 0}, {1.8f, 2.2f}, {0, 3.7f}, {-1.8f, 2.2f}}, 3.6f, kWood);
@@ -46,9 +39,9 @@ Mesh LogCabin() {
         .Repeat(5, kUp * 0.46f)
         .Vary(0.1f);
     kit::TiledRoof(m, {4, 1.6f, 3.8f}, kRoofGreen).At(0, 2.2f, 0);
-kit::Chimney(m, 1.9f).At(-1.2f, 2.5f, 0.8f);
-kit::Door(m, 1, 1.7f, kRed, kWoodDark).At(0.8f, 0, -2);
-kit::Window(m, kRoofGreen).At(-0.8f, 0.9f, -2.04f);
+    kit::Chimney(m, 1.9f).At(-1.2f, 2.5f, 0.8f);
+    kit::Door(m, 1, 1.7f, kRed, kWoodDark).At(0.8f, 0, -2);
+    kit::Window(m, kRoofGreen).At(-0.8f, 0.9f, -2.04f);
     m.All().ShadeBase(1.2f, 0.2f);
   });
 }
@@ -59,7 +52,7 @@ Mesh Teahouse() {
     m.Box({3.4f, 2.4f, 3.4f}, kPlaster);
     m.Cylinder(0.18f, 2.4f, kRed, 6).At(1.8f, 0, 1.8f).Radial(4);
     kit::RoundWindow(m, 0.32f, kWoodDark, kLamp).At(1.15f, 1.4f, -1.7f).MirrorX().Radial(4);
-kit::Door(m, 0.9f, 1.5f, kRed, kWoodDark).At(0, 0.4f, -1.7f);
+    kit::Door(m, 0.9f, 1.5f, kRed, kWoodDark).At(0, 0.4f, -1.7f);
     SweptRoof(m, 3.7f, 1.6f).At(0, 2.3f, 0);
     m.Box({2, 1.4f, 2}, kRed).At(0, 3, 0);
     kit::RoundWindow(m, 0.26f, kGold, kLamp).At(0, 3.85f, -1).Radial(4);
@@ -86,7 +79,6 @@ Mesh BeachHut() {
   });
 }
 
-
 Mesh Watchtower() {
   return Model("Watchtower", [](MeshBuilder& m) {
     m.Tube({{1.3f, 0, 1.3f}, {0.95f, 3.6f, 0.95f}, {1.05f, 5.4f, 1.05f}}, 0.22f, 0.14f, kBark, 5).Radial(4);
@@ -108,7 +100,5 @@ Mesh Temple() {
     m.All().ShadeBase(0.8f, 0.15f);
   });
 }
-
-
 
 }  // namespace velmarin::models::scenery

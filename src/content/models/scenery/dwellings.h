@@ -11,6 +11,4 @@ Mesh BeachHut();
 Mesh Watchtower();
 Mesh Temple();
 
-
-
 }  // namespace velmarin::models::scenery

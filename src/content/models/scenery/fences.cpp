@@ -7,8 +7,6 @@ namespace velmarin::models::scenery {
 
 using namespace palette;
 
-
-
 Mesh DarkWall() {
   return Model("DarkWall", [](MeshBuilder& m) {
     m.Box({2, 1, 1.2f}, kBasalt, 0.08f);

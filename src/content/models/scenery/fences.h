@@ -5,8 +5,6 @@
 
 namespace velmarin::models::scenery {
 
-
-
 Mesh DarkWall();
 Mesh Hedge();
 Mesh MineTrack();

@@ -8,7 +8,6 @@ namespace velmarin::models::scenery {
 
 using namespace palette;
 
-
 Mesh Rowboat() {
   return Model("Rowboat", [](MeshBuilder& m) {
     const auto rim = [](float scale, float height) {

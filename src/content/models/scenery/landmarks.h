@@ -5,7 +5,6 @@
 
 namespace velmarin::models::scenery {
 
-
 Mesh Rowboat();
 Mesh Crater();
 Mesh GreatCrystal();

@@ -9,8 +9,6 @@ namespace {
 
 using namespace palette;
 
-
-
 MeshPart CutBlock(MeshBuilder& m) {
   return m.Box({1.3f, 0.8f, 0.9f}, kStoneLight, 0.08f).Jitter(0.03f).Vary(0.07f);
 }
@@ -23,8 +21,6 @@ void ColumnShaft(MeshBuilder& m, float height) {
 
 }  // namespace
 
-
-
 Mesh Gate() {
   return Model("Gate", [](MeshBuilder& m) {
     m.Frustum(0.3f, 0.24f, 4.3f, kRed).At(2.7f, 0, 0).MirrorX();
@@ -36,16 +32,19 @@ Mesh Gate() {
   });
 }
 
-
-
 Mesh Brazier() {
   return Model("Brazier", [](MeshBuilder& m) {
     m.Lathe({{0.55f, 0}, {0.3f, 0.4f}, {0.24f, 1.3f}, {0.65f, 1.7f}, {0.68f, 1.9f}}, kIronDark, 6).Vary();
     m.Cylinder(0.52f, 0.04f, kFire, 6).Glow().At(0, 1.9f, 0);
     m.Group([&] {
-  m.Lathe({{0.2f, 0}, {0.36f, 0.3f}, {0, 1.1f}}, kFire, 5);
-  m.Cone(0.2f, 0.65f, kRed, 4).Turn(18, 0, 0).At(0, 0, 0.22f).Radial(3);
-}).Jitter(0.04f).Gradient(kYellow).Glow().Sway(0.8f).At(0, 1.9f, 0);
+       m.Lathe({{0.2f, 0}, {0.36f, 0.3f}, {0, 1.1f}}, kFire, 5);
+       m.Cone(0.2f, 0.65f, kRed, 4).Turn(18, 0, 0).At(0, 0, 0.22f).Radial(3);
+     })
+        .Jitter(0.04f)
+        .Gradient(kYellow)
+        .Glow()
+        .Sway(0.8f)
+        .At(0, 1.9f, 0);
   });
 }
 
@@ -58,9 +57,6 @@ Mesh Haystack() {
     m.Cylinder(0.06f, 2.8f, kWoodDark, 4);
   });
 }
-
-
-
 
 Mesh LogPile() {
   return Model("LogPile", [](MeshBuilder& m) { kit::TimberStack(m, 3, 0.36f, 2.4f); });
