@@ -7,6 +7,7 @@
 #include "content/islands/islands.h"
 #include "content/people/figure.h"
 #include "content/pickups/pickups.h"
+#include "content/people/islanders.h"
 #include "content/scenes/logo.h"
 #include "content/scenes/main_camera.h"
 #include "content/scenes/main_scene.h"
@@ -15,6 +16,7 @@
 #include "content/ui/nearby.h"
 #include "content/ui/popups.h"
 #include "content/ui/video_buttons.h"
+#include "content/ui/villager_ui.h"
 #include "content/ui/widgets.h"
 #include "content/weapons/supply_crates.h"
 
@@ -30,6 +32,8 @@ void RegisterContent() {
   RegisterPeople();
   RegisterMiner();
   RegisterSupplyCrates();
+  RegisterIslanders();
+  RegisterHumanFirstTips();
   RegisterWidgets();
   RegisterPopups();
   RegisterPickups();

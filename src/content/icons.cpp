@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/models/emblems.h"
+#include "content/models/moods.h"
 #include "content/models/resources.h"
 #include "engine/assets/assets.h"
 #include "engine/render/render_icon.h"
@@ -65,6 +66,10 @@ Sprite LargeIsland() {
 }
 Sprite Tree() { return Icon("Tree", models::TreeEmblem(), kFaceOn); }
 Sprite Gift() { return Icon("Gift", models::GiftEmblem(), kFromCorner); }
+Sprite Happy() { return Icon("Happy", models::HappyEmblem(), kFaceOn); }
+Sprite Sad() { return Icon("Sad", models::SadEmblem(), kFaceOn); }
+Sprite Song() { return Icon("Song", models::SongEmblem(), kFaceOn); }
+Sprite Request() { return Icon("Request", models::RequestEmblem(), kFaceOn); }
 Sprite Bullet() { return Icon("Bullet", models::BulletEmblem(), kFaceOn); }
 Sprite Flamethrower() { return Icon("Flamethrower", models::FlamethrowerEmblem(), kFaceOn); }
 Sprite Missile() { return Icon("Missile", models::MissileEmblem(), kFaceOn); }
@@ -79,7 +84,7 @@ void RegisterIcons() {
         GreenCrytal,  RedCrytal, Crop,    Plank,        Conch,   Coral,    Startfish,  Egg,
         Coconut,      Map,       Task,    DailyTask,    Rank,    Settings, CameraTurn, Regrow,
         Axe,          Hammer,    Heart,   Attack,       Trade,   Station,  Island,     LargeIsland,
-        Tree,         Gift,      Bullet,  Flamethrower, Missile, Speed}) {
+        Tree,         Gift,      Bullet,  Flamethrower, Missile, Speed, Happy, Sad, Song, Request}) {
     Assets::Register<Sprite>("Icons/" + icon().Name(), icon);
   }
 }

@@ -45,6 +45,12 @@ Sprite LargeIsland();
 Sprite Tree();
 Sprite Gift();
 
+// The villagers' moods.
+Sprite Happy();
+Sprite Sad();
+Sprite Song();
+Sprite Request();
+
 // Weapons.
 Sprite Bullet();
 Sprite Flamethrower();

@@ -66,6 +66,8 @@ void GameControl::OnCreate() {
   taskConfig = LoadConfig<TaskConfig>("TaskConfig");
   dailyTaskConfig = LoadConfig<TaskConfig>("DailyTaskConfig");
 
+  ClearGameTimer();
+  Start(SavelastPlayTime());
   SetDailyTasks();
   Start(CheckDailyTime());
   CollectIslandTemplates();
@@ -84,6 +86,8 @@ void GameControl::OnStart() {
   MarkTaskButtonIfReady();
   StartGame(kBirthIsland);
 
+  RefreshMoodUi(GameDataManager::humanMoodValue, true, false, false);
+  Start(ChangeHumanMoodValueDelay());
   CheckLevelUpTip();
   CheckArmyTask();
   CheckSeaItemTask();

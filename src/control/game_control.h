@@ -16,6 +16,7 @@
 #include "control/resource_economy.h"
 #include "control/supplies.h"
 #include "control/tasks.h"
+#include "control/timberjack_timer.h"
 #include "control/tree_regrowth.h"
 #include "core/config/human_image_config.h"
 #include "core/config/resource_group.h"
@@ -42,6 +43,7 @@ class GameControl final : public Component,
                           public ResourceEconomy,
                           public Supplies,
                           public Tasks,
+                          public TimberjackTimer,
                           public TreeRegrowth {
  public:
   static inline Ref<GameControl> Instance;

@@ -11,6 +11,7 @@
 namespace velmarin {
 
 class AnimatedButton;
+class HumanTaskPanel;
 class Image;
 class Label;
 class OfflineResPanel;
@@ -51,6 +52,8 @@ class UiManager final : public Component {
   Ref<OfflineResPanel> offlineResPanel;
 
   // The villagers' mood, and the hired timberjacks' time.
+  // The villagers' requests and mood, and the hired timberjacks' time.
+  Ref<HumanTaskPanel> humanTaskPanel;
   Ref<Object> humanMoodUi;
   Ref<Image> humanMoodFiledImage;
   Ref<Image> humanMoodFiledBG;

@@ -61,10 +61,14 @@ void Human::OnFrame() {
   }
 }
 
-void Human::Init() {
+void Human::PlaceAtBirthPlace() {
   object.SetPosition(birthPlace);
   wanderTimeTemp = 0;
   wanderPosition = lastPosition = object.Position();
+}
+
+void Human::Init() {
+  PlaceAtBirthPlace();
   moveBorderPoints = CornersOf(moveBorderRoot);
   for (const Ref<Object>& block : blockBorderRoot) {
     if (block && block->ChildCount() > 0) blockBorderPoints.push_back(CornersOf(block));

@@ -62,6 +62,7 @@ class Human : public Component {
 
   // For the spawner, once it has set the birth place and the borders.
   void Init();
+  void PlaceAtBirthPlace();
 
   bool IsInMovePosition(Vec3 point) const;
   // `selfPosition` is the eye.

@@ -9,6 +9,8 @@
 namespace velmarin {
 namespace {
 
+constexpr int kBirthAttempts = 12;
+
 Vec3 DrawBirthOffset(const HumanGround::GroundAndHuman& group) {
   return group.isInside ? GameTools::RandomInsideCircle(group.birthRadius)
                         : GameTools::RandomOnCircle(group.birthRadius);
@@ -31,9 +33,9 @@ HumanGround::Humans HumanGround::SetAllHumans() {
   Object& container = object.AddChild("Human");
   Humans created;
   for (const GroundAndHuman& group : groundAndHumens) {
+    const auto drawPlace = [&group] { return group.birthPosition->Position() + DrawBirthOffset(group); };
     for (const HumanType type : group.humen) {
-      Human* human =
-          CreateHuman(type, group, container, group.birthPosition->Position() + DrawBirthOffset(group));
+      Human* human = CreateHuman(type, group, container, drawPlace);
       if (!human) continue;
       human->isEnemy = group.isEnemy;
       created.emplace_back(human);
@@ -47,18 +49,19 @@ HumanGround::Humans HumanGround::SetAllHumans() {
 HumanGround::Humans HumanGround::SetHuman(const GroundAndHuman& group) {
   if (!humanRoot) humanRoot = object.AddChild("Human");
   Humans created;
+  const auto drawPlace = [&group] { return group.birthPosition->PointToWorld(DrawBirthOffset(group)); };
   for (const HumanType type : group.humen) {
-    const Vec3 place = group.birthPosition->PointToWorld(DrawBirthOffset(group));
-    if (Human* human = CreateHuman(type, group, *humanRoot, place)) created.emplace_back(human);
+    if (Human* human = CreateHuman(type, group, *humanRoot, drawPlace)) created.emplace_back(human);
   }
   return created;
 }
 
-Human* HumanGround::CreateHuman(HumanType type, const GroundAndHuman& group, Object& container, Vec3 place) {
+Human* HumanGround::CreateHuman(HumanType type, const GroundAndHuman& group, Object& container, const std::function<Vec3()>& drawPlace) {
   const Template*& prefab = handles[type];
   if (!prefab) prefab = GameTools::LoadAssetByKey<Template>(NameOf(type));
   if (!prefab) return nullptr;
 
+  const Vec3 place = drawPlace();
   auto& human = prefab->Instantiate(container, place, group.birthPosition->Rotation()).Require<Human>();
   if (group.isEnemy) DressAsEnemy(human);
   human.moveBorderRoot = group.ground;
@@ -66,6 +69,11 @@ Human* HumanGround::CreateHuman(HumanType type, const GroundAndHuman& group, Obj
   if (group.block) human.blockBorderRoot.insert(human.blockBorderRoot.begin(), group.block);
   human.birthPlace = place;
   human.Init();
+  // Somebody who is born inside a wall would never get out of it.
+  for (int attempt = 0; attempt < kBirthAttempts && !human.IsInMovePosition(human.birthPlace); ++attempt) {
+    human.birthPlace = drawPlace();
+    human.PlaceAtBirthPlace();
+  }
   human.SetEnabled(true);
   humanList.emplace_back(human);
   return &human;

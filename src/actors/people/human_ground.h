@@ -52,7 +52,7 @@ class HumanGround : public Component {
   void MakeAll(HumanType type);
 
  private:
-  Human* CreateHuman(HumanType type, const GroundAndHuman& group, Object& container, Vec3 place);
+  Human* CreateHuman(HumanType type, const GroundAndHuman& group, Object& container, const std::function<Vec3()>& drawPlace);
 };
 
 }  // namespace velmarin

@@ -111,6 +111,9 @@ struct IslandPlan {
   std::vector<ResourcesType> resourcesTypes;
   std::vector<GameResourceItem> visableTowerResource;
   std::vector<GameResourceItem> firstTreasure;
+  // How many live around the site "Villagers", besides the one who makes that main request, if any.
+  int villagers = 0;
+  int mainRequest = -1;
 
   // Outlines and paths are rounded off. The islets are only scenery.
   Outline outline;
@@ -134,6 +137,8 @@ struct IslandPlan {
     field("resourcesTypes", self.resourcesTypes);
     field("visableTowerResource", self.visableTowerResource);
     field("firstTreasure", self.firstTreasure);
+    field("villagers", self.villagers);
+    field("mainRequest", self.mainRequest);
     field("outline", self.outline);
     field("beachWidth", self.beachWidth);
     field("islets", self.islets);

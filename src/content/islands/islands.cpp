@@ -3,6 +3,7 @@
 #include "content/islands/island_builder.h"
 #include "content/islands/tree_templates.h"
 #include "content/pickups/pickups.h"
+#include "content/people/islanders.h"
 #include "content/tables/table_reader.h"
 
 namespace velmarin {
@@ -34,6 +35,7 @@ std::vector<IslandDesign> ReadDesigns() {
 void BuildIsland(Object& root, const IslandDesign& design) {
   IslandBuilder island(root, design);
   AddFirstTreasure(island);
+  AddIslanders(island);
   if (design.theme.furnish) design.theme.furnish(island);
 }
 

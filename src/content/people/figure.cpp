@@ -23,7 +23,10 @@ void ShowOn(Object& part, const Mesh& mesh) {
 
 void Figure::SetEnemy(bool isEnemy) { SetTeamColor(isEnemy ? palette::kEnemy : palette::kFriend); }
 
-void Figure::DressAsVillager(int variant) { Wear(VillagerOutfit(variant)); }
+void Figure::DressAsVillager(int variant) {
+  villagerVariant = variant;
+  Wear(VillagerOutfit(variant));
+}
 
 Figure& Figure::Build(Object& owner, HumanType type) {
   Figure& figure = owner.AddChild("Figure").Add<Figure>();

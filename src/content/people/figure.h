@@ -4,6 +4,7 @@
 #include "core/human_type.h"
 #include "engine/animation/animator.h"
 #include "engine/math/color.h"
+#include "engine/render/bitmap.h"
 
 namespace velmarin {
 
@@ -39,6 +40,9 @@ class Figure : public Component {
   Ref<Object> head;
   Ref<Object> muzzle;
 
+  // What DressAsVillager was last given.
+  int villagerVariant = 0;
+
   // A soldier is built as a friend, a cannon as an enemy.
   void SetEnemy(bool isEnemy);
   // Any number will do: the variants repeat.
@@ -62,5 +66,7 @@ class Figure : public Component {
 
 // The portraits "Icons/Archer", "Icons/Miner" and so on.
 void RegisterPeople();
+Sprite VillagerPortrait(int variant);
+Sprite EnemyPortrait(HumanType type);
 
 }  // namespace velmarin

@@ -200,6 +200,7 @@ void AddWave(AnimationGraph& graph, const Stance& stance) {
   AddInStance(graph, Figure::kAttack, 1.2f, stance)
       .Move(kRoot, Hops(0.16f))
       .Turn(kRightArm, {{0, rest}, {0.2f, in}, {0.35f, out}, {0.5f, in}, {0.65f, out}, {0.8f, in}, {1, rest}})
+      .When({{Figure::kMove}}, Figure::kMove, kFade)
       .Then(Figure::kIdle);
 }
 

@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 
 #include "content/palette.h"
@@ -40,7 +41,22 @@ Bitmap CannonPortrait() {
   return RenderIcon(m.Build(), {.size = 256, .yaw = 50, .teamColor = palette::kEnemy});
 }
 
+Sprite SharedPortrait(const std::string& name, const Outfit& outfit) {
+  static std::map<std::string, Sprite> portraits;
+  return portraits.try_emplace(name, name, [outfit] { return PersonPortrait(outfit); }).first->second;
+}
+
 }  // namespace
+
+Sprite VillagerPortrait(int variant) {
+  return SharedPortrait("Villager" + std::to_string(variant % Figure::kVillagerVariants), VillagerOutfit(variant));
+}
+
+Sprite EnemyPortrait(HumanType type) {
+  Outfit outfit = OutfitOf(type);
+  outfit.cloth = palette::kEnemy;
+  return SharedPortrait("Enemy" + std::string(NameOf(type)), outfit);
+}
 
 void RegisterPeople() {
   for (const auto& [type, name] : MembersOf(HumanType{})) {

@@ -9,6 +9,7 @@
 #include "content/ui/building_panels.h"
 #include "content/ui/main_canvas.h"
 #include "content/ui/video_buttons.h"
+#include "content/ui/villager_ui.h"
 #include "control/game_control.h"
 #include "core/config/resource_group.h"
 #include "core/game_tools.h"
@@ -64,6 +65,7 @@ void AddWorld(Object& scene, GameControl& control) {
 void AddInterface(Object& scene, GameControl& control) {
   UiManager& ui = BuildMainCanvas(scene, control);
   AddBuildingPanels(ui);
+  AddVillagerUi(ui, control);
   AddNetLoadingPanel(ui);
 }
 
