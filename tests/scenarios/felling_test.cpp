@@ -41,8 +41,7 @@ void FellWithAnAxe(Scenario& game, int count) {
 
 TEST(FellingTest, ANewcomerFellsATreeByTouchAndItStaysFelledUntilItGrowsBack) {
   Scenario game(Scenario::FreshSave{});
-  EXPECT_TRUE(game.ShowsText("收集资源，开拓地图"));
-  game.TapWhenReady("Popup/CloseBtn");
+  game.PassWelcome();
   const auto atFirst = Layout();
 
   Object& tree = game.NearestTree();

@@ -26,7 +26,7 @@ void BreakOpen(Scenario& game, Treasure& chest) {
 
 TEST(PickupTest, ANewcomerFollowsTheArrowToTheFirstChestWhichNeverComesBack) {
   Scenario game(Scenario::FreshSave{});
-  game.TapWhenReady("Popup/CloseBtn");
+  game.PassWelcome();
   auto& chest = game.First<Treasure>();
   const GameResourceItem reward = chest.items.back();
   const Object& arrow = game.First<GuideDirrectionArrow>().object;
@@ -54,7 +54,8 @@ TEST(PickupTest, TheRichChestIsRememberedApartFromTheFirstOne) {
 }
 
 TEST(PickupTest, OnlyTheFirstEggIsIntroducedByThePopup) {
-  Scenario game(R"({"Guide": {"firstTips": true, "firstCutDownTip": true, "firstSupply": true}})");
+  Scenario game(
+      R"({"Guide": {"isFirstHumanMood": true, "firstTips": true, "firstCutDownTip": true, "firstSupply": true}})");
   Game().treeItemProbability = {1, 1};
   for (const int eggs : {1, 2}) {
     Game().SetTreeItem(game.RobotPosition() + kUp * 4.0f, 0);

@@ -18,9 +18,11 @@ constexpr double kHour = 3600;
 float TimeLeft() { return GameDataManager::gameTimer.timberjackTimer; }
 
 TEST(TimberjackTest, ACrewIsHiredFellsTreesAndLeavesWhenItsTimeIsUp) {
-  Scenario game(R"({"Guide": {"firstTips": true, "isFirstHumanMood": true, "firstCutDownTip": true, "resourcePanel": [0, 103]}})");
+  Scenario game(
+      R"({"Guide": {"firstTips": true, "isFirstHumanMood": true, "firstCutDownTip": true, "resourcePanel": [0, 103]}})");
   EXPECT_THAT(game.All<Timberjack>(), testing::IsEmpty());
   EXPECT_TRUE(RedPoint::IsOn(*Ui().timberjackTimerButton));
+  game.Wait(31);
   game.Fell(game.NearestTree());
   game.WaitUntil("the hint", [] { return Ui().timberjackArrowTip->IsActive(); });
 

@@ -58,6 +58,13 @@ Object& Scenario::NearestTree() const {
                            [](const Object* tree) { return Distance(tree->Position(), RobotPosition()); });
 }
 
+void Scenario::PassWelcome() {
+  for (const char* tip : {"收集资源，开拓地图", "友善值越高"}) {
+    WaitUntil(tip, [&] { return ShowsText(tip); });
+    TapWhenReady("Popup/CloseBtn");
+  }
+}
+
 void Scenario::Ram(const Object& target) {
   constexpr float kRunUp = 4;
   const Vec3 goal = target.Position();

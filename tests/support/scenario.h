@@ -30,6 +30,8 @@ class Scenario : public Harness {
   Object& NearestTree() const;
 
   // By touch.
+  // Closes the two tips that greet a newcomer.
+  void PassWelcome();
   // Backs off and walks into it, once.
   void Ram(const Object& target);
   // Rams it until it falls.
