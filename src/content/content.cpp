@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include "content/battle/arena.h"
+#include "content/battle/fighter_templates.h"
 #include "content/buildings/quarry.h"
 #include "content/colliding_layers.h"
 #include "content/effects/effects.h"
@@ -34,6 +36,8 @@ void RegisterContent() {
   RegisterSupplyCrates();
   RegisterIslanders();
   RegisterHumanFirstTips();
+  RegisterFighters();
+  RegisterArena();
   RegisterWidgets();
   RegisterPopups();
   RegisterPickups();

@@ -12,6 +12,7 @@ namespace velmarin {
 namespace {
 
 constexpr double kRaidTipDelay = 1;
+constexpr int kLeastMoodToRecruit = 11;
 
 }  // namespace
 
@@ -22,6 +23,12 @@ bool BuildingEntries::OpenRepairIfDestroyed() const {
 }
 
 void BuildingEntries::OpenRepareBuildingPanel() { Ui().repairBuildingPanel->object.Show(); }
+
+void BuildingEntries::OpenBarrackPanel() const {
+  if (OpenRepairIfDestroyed()) return;
+  if (GameDataManager::humanMoodValue >= kLeastMoodToRecruit) return Ui().barrackPanel->Show();
+  Ui().ShowTips(GameTools::GetTranslation("友善值太低，已经没有人来招募了"));
+}
 
 void BuildingEntries::OpenOfflineResPanel() const {
   if (!OpenRepairIfDestroyed()) GameControl::ShowOfflineData();

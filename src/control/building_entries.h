@@ -14,6 +14,8 @@ class BuildingEntries {
 
   // These give the repair panel while the building is destroyed.
   void OpenOfflineResPanel() const;
+  // Nobody comes to be recruited while the villagers' mood is at its lowest.
+  void OpenBarrackPanel() const;
   // The farm has no other.
   void OpenFarmPanel() const { OpenRepairIfDestroyed(); }
   static void OpenRepareBuildingPanel();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "control/battle_hand_over.h"
 #include "control/building_entries.h"
 #include "control/debounced_saves.h"
 #include "control/guides.h"
@@ -32,6 +33,7 @@ class Robot;
 
 class GameControl final : public Component,
                           public BuildingEntries,
+                          public BattleHandOver,
                           public DebouncedSaves,
                           public Guides,
                           public IslandEntry,

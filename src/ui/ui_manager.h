@@ -12,6 +12,7 @@ namespace velmarin {
 
 class AnimatedButton;
 class HumanTaskPanel;
+class HumanBattlePanel;
 class Image;
 class Label;
 class OfflineResPanel;
@@ -60,6 +61,10 @@ class UiManager final : public Component {
   Ref<Slider> timberjackTimerSlider;
   Ref<Label> timberjackTimerSliderText;
   Ref<AnimatedButton> timberjackTimerButton;
+
+  // The army.
+  Ref<Object> barrackPanel;
+  Ref<HumanBattlePanel> humanBattlePanel;
 
   // Hints that point at the HUD's buttons.
   Ref<Object> playerLevelUpArrowTip;

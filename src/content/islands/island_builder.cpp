@@ -44,9 +44,21 @@ Template SeaRock(Color color) {
 
 }  // namespace
 
+void AddIslandLook(Object& root, const IslandDesign& design) {
+  Object& look = root.AddChild("Look");
+  look.Add<MeshRenderer>(design.Land(), Material{.castsShadow = false});
+  look.Add<MeshRenderer>(design.Undergrowth(), Material{.castsShadow = false});
+  look.Add<MeshRenderer>(design.Scenery());
+  look.Add<Lighting>(design.theme.daylight);
+
+  Sea& sea = look.Add<Sea>(design.Shoreline());
+  sea.shallowColor = design.theme.shallows;
+  sea.deepColor = design.theme.deepSea;
+}
+
 IslandBuilder::IslandBuilder(Object& root, const IslandDesign& design)
     : root(root), design(design), generator(root.Add<IslandGenerator>()) {
-  AddLook();
+  AddIslandLook(root, design);
   AddColliders();
   AddBorders();
   SetUpGenerator();
@@ -87,18 +99,6 @@ Object& IslandBuilder::AddPolygon(Object& parent, std::string name, const Outlin
   Object& polygon = parent.AddChild(std::move(name));
   for (const Vec2& corner : outline) polygon.AddChild("Corner", OnGround(corner, kTerraceHeight));
   return polygon;
-}
-
-void IslandBuilder::AddLook() {
-  Object& look = root.AddChild("Look");
-  look.Add<MeshRenderer>(design.Land(), Material{.castsShadow = false});
-  look.Add<MeshRenderer>(design.Undergrowth(), Material{.castsShadow = false});
-  look.Add<MeshRenderer>(design.Scenery());
-  look.Add<Lighting>(design.theme.daylight);
-
-  Sea& sea = look.Add<Sea>(design.Shoreline());
-  sea.shallowColor = design.theme.shallows;
-  sea.deepColor = design.theme.deepSea;
 }
 
 void IslandBuilder::AddColliders() {

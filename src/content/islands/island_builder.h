@@ -13,6 +13,9 @@
 
 namespace velmarin {
 
+// What is seen of a design: its land, scenery, sea and light.
+void AddIslandLook(Object& root, const IslandDesign& design);
+
 class IslandBuilder {
  public:
   // Gives `root` its ground, sea, light, scenery and generator.
@@ -44,7 +47,6 @@ class IslandBuilder {
  private:
   static Object& AddPolygon(Object& parent, std::string name, const Outline& outline);
 
-  void AddLook();
   void AddColliders();
   void AddBorders();
   void SetUpGenerator();

@@ -1,5 +1,6 @@
 #include "content/robot/walker.h"
 
+#include "actors/robot/foot_collider.h"
 #include "actors/robot/leg_ik.h"
 #include "content/models/robot.h"
 #include "core/layers.h"
@@ -12,6 +13,8 @@ using models::RobotFrame;
 // The ground is sought from high above the resting spot, so the search runs almost straight down.
 constexpr float kPoleHeight = 6;
 constexpr float kGroundRayLength = 8;
+// Wider than the foot looks, so that walking through a soldier seldom misses him.
+constexpr float kStompRadius = 0.6f;
 
 void AddLimbs(Object& mount, const ProceduralLegPlacement& leg) {
   Object& foot = leg.object.AddChild("Foot", RobotFrame::kFoot + kUp * RobotFrame::kAnkleHeight);
@@ -28,6 +31,13 @@ void AddLimbs(Object& mount, const ProceduralLegPlacement& leg) {
   limbs.segmentLength = limbs.minThickness = limbs.maxThickness = RobotFrame::kLimbLength;
   limbs.segmentMesh = models::RobotThigh();
   limbs.endMesh = models::RobotShin();
+}
+
+void AddSole(ProceduralLegPlacement& leg) {
+  auto& sole = leg.ikTarget->AddChild("Sole", kUp * RobotFrame::kAnkleHeight).Add<FootCollider>();
+  sole.radius = kStompRadius;
+  sole.layerMask = {layers::kHuman};
+  leg.onStepCompleted.Listen([&sole] { sole.CheckDamage(); });
 }
 
 // The quarters go clockwise from the front right.
@@ -55,6 +65,7 @@ ProceduralLegPlacement& AddLeg(Object& root, Object& torso, int quarter) {
   leg.autoStep = false;
 
   AddLimbs(hip.AddChild("Limbs"), leg);
+  AddSole(leg);
   return leg;
 }
 

@@ -16,8 +16,13 @@ Object& AddMainCamera(Object& parent) {
 
 void RegisterCameraBlends() {
   Assets::Register<BlendSettings>(CameraCustomBlend::kDefaultBlendKey, [] {
-    // The map and the island take each other's place in the world, so there is nothing to fly through.
-    return BlendSettings{{{.to = kMapCameraName}, {.from = kMapCameraName}, {.blend = {.seconds = 0.9f}}}};
+    // The map, the arena and the island take each other's place in the world, so there is nothing to fly
+    // through.
+    return BlendSettings{{{.to = kMapCameraName},
+                          {.from = kMapCameraName},
+                          {.to = kBattleCameraName},
+                          {.from = kBattleCameraName},
+                          {.blend = {.seconds = 0.9f}}}};
   });
 }
 

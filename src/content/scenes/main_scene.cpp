@@ -1,6 +1,8 @@
 #include "content/scenes/main_scene.h"
 
 #include "actors/robot/robot.h"
+#include "content/battle/barracks_dialog.h"
+#include "content/battle/battle_hud.h"
 #include "content/palette.h"
 #include "content/pickups/pickups.h"
 #include "content/robot/robot_template.h"
@@ -66,6 +68,8 @@ void AddInterface(Object& scene, GameControl& control) {
   UiManager& ui = BuildMainCanvas(scene, control);
   AddBuildingPanels(ui);
   AddVillagerUi(ui, control);
+  AddBarrackPanel(ui);
+  AddBattleHud(ui);
   AddNetLoadingPanel(ui);
 }
 

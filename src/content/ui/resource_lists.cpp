@@ -119,6 +119,12 @@ ResourceItemRoot& CompactList(Object& parent, std::string name) {
   return List(parent, std::move(name), BuildCompactCounter);
 }
 
+ResourceItemUI& CostTile(Object& parent, std::string name) {
+  Object& tile = parent.AddChild(std::move(name));
+  BuildCostCounter(tile);
+  return tile.Require<ResourceItemUI>();
+}
+
 ResourceItemUI& ResourceTile(Object& parent, std::string name) {
   return BuildTile(parent.AddChild(std::move(name)), kTileSize + kWideGap);
 }

@@ -16,6 +16,8 @@ ResourceItemRoot& RewardList(Object& parent, std::string name);
 ResourceItemRoot& CompactList(Object& parent, std::string name);
 // One tile that a panel drives itself.
 ResourceItemUI& ResourceTile(Object& parent, std::string name);
+// The same, with a tick or a cross.
+ResourceItemUI& CostTile(Object& parent, std::string name);
 // The HUD's pills, which go away a while after they have changed.
 ResourceItemRoot& StockBar(Object& parent, std::string name);
 

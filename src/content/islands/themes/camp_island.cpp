@@ -1,7 +1,13 @@
 // 军营岛: tents and banners on a trampled heath.
+#include "content/battle/strongholds.h"
 #include "content/islands/island_theme.h"
 
 namespace velmarin::themes {
+namespace {
+
+void Furnish(IslandBuilder& island) { AddBarracks(island); }
+
+}  // namespace
 
 IslandTheme Camp() {
   using namespace models;
@@ -17,6 +23,7 @@ IslandTheme Camp() {
                 {Bush, kLeafDark, 20},
                 {Boulder, kStone, 8, 0.6f}},
       .daylight = {.sunElevation = 46, .sunHeading = 142},
+      .furnish = Furnish,
   };
 }
 

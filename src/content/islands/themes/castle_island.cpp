@@ -1,7 +1,16 @@
 // 黑堡岛: black rock and dead wood under a smouldering sky.
+#include "content/battle/strongholds.h"
 #include "content/islands/island_theme.h"
 
 namespace velmarin::themes {
+namespace {
+
+void Furnish(IslandBuilder& island) {
+  AddCastle(island);
+  AddGarrison(island);
+}
+
+}  // namespace
 
 IslandTheme Castle() {
   using namespace models;
@@ -27,6 +36,7 @@ IslandTheme Castle() {
                    .hazeEnd = 220},
       .shallows = Lerp(kTeal, kSlate, 0.5f),
       .deepSea = kNavy,
+      .furnish = Furnish,
   };
 }
 

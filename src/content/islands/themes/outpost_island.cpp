@@ -1,11 +1,15 @@
 // 哨岛: an enemy palisade in autumn woods, late in the day.
+#include "content/battle/strongholds.h"
 #include "content/islands/island_theme.h"
 #include "content/pickups/pickups.h"
 
 namespace velmarin::themes {
 namespace {
 
-void Furnish(IslandBuilder& island) { AddRichTreasure(island); }
+void Furnish(IslandBuilder& island) {
+  AddGarrison(island);
+  AddRichTreasure(island);
+}
 
 }  // namespace
 

@@ -1,0 +1,10 @@
+// The layout of the barracks' panel.
+#pragma once
+
+namespace velmarin {
+
+class UiManager;
+
+void AddBarrackPanel(UiManager& ui);
+
+}  // namespace velmarin
