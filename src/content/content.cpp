@@ -7,6 +7,7 @@
 #include "content/effects/effects.h"
 #include "content/icons.h"
 #include "content/islands/islands.h"
+#include "content/map/world_map.h"
 #include "content/people/figure.h"
 #include "content/pickups/pickups.h"
 #include "content/people/islanders.h"
@@ -31,6 +32,7 @@ void RegisterContent() {
   RegisterEffects();
   RegisterIcons();
   RegisterIslands();
+  RegisterWorldMap();
   RegisterPeople();
   RegisterMiner();
   RegisterSupplyCrates();

@@ -78,6 +78,7 @@ void GameControl::OnStart() {
   CreatePools();
   OfflineTreeGrow();
   TreeAutoGrow();
+  BuildMap();
 
   PlayerData& player = GameDataManager::playerData;
   player.health = std::max(player.health, 0);
@@ -103,7 +104,7 @@ void GameControl::CreatePools() {
   for (const char* key : {"Wood", "LeafEffect", "PinkLeafEffect", "CoconutLeafEffect"}) {
     ObjectPoolManager::AddPoolObject(key, islandObjectPoolRoot, kPooledInAdvance);
   }
-  for (const char* key : {"FloatResourceImage", "ResourceMovingImage", "ItemHealthUi"}) {
+  for (const char* key : {"FloatResourceImage", "ResourceMovingImage", "ItemHealthUi", "IslandTipsUi"}) {
     ObjectPoolManager::AddPoolObject(key, uiObjectPoolRoot, kPooledInAdvance);
   }
   ObjectPoolManager::AddPoolObject("LittleFloatText", Ui().littleFloatTextRoot, kPooledInAdvance);
@@ -114,6 +115,11 @@ void GameControl::AnnounceNewVersion() {
   GameTools::SetObjActive(Ui().versonUpdateTextPanel, true);
   GameDataManager::lastAppVerson = App::Options().version;
   GameDataManager::SaveLastAppVerson();
+}
+
+Routine GameControl::WaitRealTime(float waitTime, Action onEnd) {
+  co_await RealSeconds(waitTime);
+  onEnd();
 }
 
 void GameControl::ShakeCamera() { impulseSource->GenerateImpulse(); }

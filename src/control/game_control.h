@@ -12,6 +12,7 @@
 #include "control/island_levels.h"
 #include "control/item_health.h"
 #include "control/loading_bar.h"
+#include "control/map_mode.h"
 #include "control/offline_income.h"
 #include "control/population.h"
 #include "control/resource_economy.h"
@@ -40,6 +41,7 @@ class GameControl final : public Component,
                           public IslandLevels,
                           public ItemHealth,
                           public LoadingBar,
+                          public MapMode,
                           public OfflineIncome,
                           public Population,
                           public ResourceEconomy,
@@ -80,6 +82,7 @@ class GameControl final : public Component,
   // Raised when the app quits, before the last save: the moment to pay out what is still owed.
   Event<> beforeLastSave;
 
+  static Routine WaitRealTime(float waitTime, Action onEnd);
   void ShakeCamera();
   // Swings the view for as long as it is on.
   void RotateRobotCamera(bool isRotate);

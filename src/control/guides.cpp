@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "actors/robot/robot.h"
+#include "buildings/visable_tower.h"
 #include "control/game_control.h"
 #include "core/game_data_manager.h"
 #include "core/game_tools.h"
@@ -16,6 +17,33 @@
 #include "world/island_generator.h"
 
 namespace velmarin {
+namespace {
+
+struct TowerWalk {
+  bool Guide::*flag;
+  bool isAtHome;
+  int wood;
+};
+
+Routine VisableTowerGuide(TowerWalk walk) {
+  co_await Until([walk] {
+    return (GameDataManager::lastStayIsland == kBirthIsland) == walk.isAtHome &&
+           Game().GetReourceCount(ResourcesType::Wood) >= walk.wood;
+  });
+  if (!VisableTower::Instance) co_return;
+  Game().SetGuideDirectionArrow(!(GameDataManager::guide.*walk.flag), VisableTower::Instance->object, [walk] {
+    Guides::CompleteGuide(walk.flag);
+    Ui().visableTowerArrowTip->Show();
+  });
+}
+
+void AwaitTowerWalk(Job& waiting, TowerWalk walk) {
+  if (GameDataManager::guide.*walk.flag || !VisableTower::Instance) return;
+  waiting.Stop();
+  waiting = Game().Start(VisableTowerGuide(walk));
+}
+
+}  // namespace
 
 void Guides::AddRedPoint(Button& button, Action onClick) {
   if (RedPoint::IsOn(button)) return;
@@ -50,6 +78,15 @@ void Guides::ShowFirstGuide() {
   if (GameDataManager::guide.firstTips) return;
   Ui().ShowTips(GameTools::GetTranslation("收集资源，开拓地图"), GameTools::GetTranslation("目标"),
                 [] { CompleteGuide(&Guide::firstTips); });
+}
+
+void Guides::CheakFirstVisableTowerGuide() {
+  AwaitTowerWalk(firstVisableTowerGuide_, {.flag = &Guide::firstVisableTower, .isAtHome = true, .wood = 20});
+}
+
+void Guides::CheakSecondVisableTowerGuide() {
+  AwaitTowerWalk(secondVisableTowerGuide_,
+                 {.flag = &Guide::secondVisableTower, .isAtHome = false, .wood = 100});
 }
 
 void Guides::SetHumanFirstTips() {

@@ -26,6 +26,13 @@ class Guides {
   void CheckAndSetTimberjackGuide();
   void TimberjactTimeGuideComplete();
   void GrowTreesGuideComplete();
+  // These lead the robot to the view tower once the player can pay for it: at home, and on another island.
+  void CheakFirstVisableTowerGuide();
+  void CheakSecondVisableTowerGuide();
+
+ private:
+  Job firstVisableTowerGuide_;
+  Job secondVisableTowerGuide_;
 };
 
 }  // namespace velmarin

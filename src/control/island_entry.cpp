@@ -10,6 +10,8 @@
 #include "services/analytics/analytics_manager.h"
 #include "ui/ui_manager.h"
 #include "world/island_generator.h"
+#include "world/map/map_tile.h"
+#include "world/map/world_grid.h"
 
 namespace velmarin {
 namespace {
@@ -32,6 +34,8 @@ void MarkKnown(MapTileData& tile) {
   if (tile.visableDistance >= 0) return;
   tile.visableDistance = 0;
   GameDataManager::SaveMapTileData();
+  if (const Ref onMap = GameTools::TryGetValue(WorldGrid::mapTiles, GameDataManager::lastStayIsland))
+    onMap->SetVisable();
 }
 
 int KnownTileCount() {
@@ -59,13 +63,12 @@ void IslandEntry::StartGame(Vec3Int map) {
   Robot& robot = *control.playerRobot;
   control.ShowLoadingPanel(kLoadingSeconds, [] { Game().ShowFirstGuide(); });
   robot.object.Hide();
+  GameTools::SetObjActive(control.worldGrid->grid, false);
   GenerateIsland(map);
   if (!curIsland) return;
 
   control.OpenGamePanel();
-  Ui().islandPanel->Show();
-  control.robotCamera->Show();
-  control.islandObjectPoolRoot->Show();
+  control.CloseMap();
 
   robot.birthPlace = curIsland->PlayerBirthPlace();
   robot.birthRotation = curIsland->PlayerBirthRotation();
@@ -73,6 +76,8 @@ void IslandEntry::StartGame(Vec3Int map) {
   robot.object.Show();
 
   MarkKnown(control.CurIslandTile());
+  control.CheakFirstVisableTowerGuide();
+  control.CheakSecondVisableTowerGuide();
   if (map != kBirthIsland) control.TaskComplete(task::kSecondIsland);
   if (KnownTileCount() >= kIslandsToKnow) control.TaskComplete(task::kFiveIslands);
   control.SetIslandExpSlider();

@@ -14,11 +14,13 @@ class AnimatedButton;
 class HumanTaskPanel;
 class HumanBattlePanel;
 class Image;
+class IslandDataPanel;
 class Label;
 class OfflineResPanel;
 class RepairBuildingPanel;
 class ResourceItemRoot;
 class Slider;
+class VisableTowerPanel;
 
 class UiManager final : public Component {
  public:
@@ -65,9 +67,16 @@ class UiManager final : public Component {
   // The army.
   Ref<Object> barrackPanel;
   Ref<HumanBattlePanel> humanBattlePanel;
+  // The world map, and the ways to it.
+  Ref<AnimatedButton> mapButton;
+  Ref<Label> mapIndexText;
+  Ref<IslandDataPanel> islandDataPanel;
+  Ref<VisableTowerPanel> visableTowerPanel;
 
   // Hints that point at the HUD's buttons.
   Ref<Object> playerLevelUpArrowTip;
+  Ref<Object> newIslandArrowTip;
+  Ref<Object> visableTowerArrowTip;
   Ref<Object> timberjackArrowTip;
   Ref<Object> growTreesArrowTip;
 

@@ -2,6 +2,7 @@
 
 #include "content/islands/island_builder.h"
 #include "content/islands/tree_templates.h"
+#include "content/map/view_tower.h"
 #include "content/pickups/pickups.h"
 #include "content/people/islanders.h"
 #include "content/tables/table_reader.h"
@@ -36,6 +37,7 @@ void BuildIsland(Object& root, const IslandDesign& design) {
   IslandBuilder island(root, design);
   AddFirstTreasure(island);
   AddIslanders(island);
+  BuildViewTower(island.AddAt("ViewTower"));
   if (design.theme.furnish) design.theme.furnish(island);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "world/map/world_grid.h"
 
 namespace velmarin {
 namespace {
@@ -72,7 +73,10 @@ void BuildLogoScene(Object& scene) {
   Object& logo = UiRect::Create(canvas, "Logo").object;
   AddHalo(logo);
   AddEmblem(logo);
-  scene.Add<LogoScene>().canvasGroup = logo.Add<FadeGroup>();
+  auto& opening = scene.Add<LogoScene>();
+  opening.canvasGroup = logo.Add<FadeGroup>();
+  opening.waitFlags = {false};
+  scene.Add<LoadMapJsonData>().onComplete.Listen(opening, [&opening] { opening.SetWaitFlagTrue(0); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "actors/robot/robot.h"
 #include "content/battle/barracks_dialog.h"
 #include "content/battle/battle_hud.h"
+#include "content/map/world_map.h"
 #include "content/palette.h"
 #include "content/pickups/pickups.h"
 #include "content/robot/robot_template.h"
@@ -70,6 +71,7 @@ void AddInterface(Object& scene, GameControl& control) {
   AddVillagerUi(ui, control);
   AddBarrackPanel(ui);
   AddBattleHud(ui);
+  AddWorldMap(scene, control, ui);
   AddNetLoadingPanel(ui);
 }
 

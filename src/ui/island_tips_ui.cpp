@@ -1,0 +1,50 @@
+#include "ui/island_tips_ui.h"
+
+#include <string>
+
+#include "core/game_tools.h"
+#include "core/pools/pool_object_control.h"
+#include "engine/app/app.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+
+namespace velmarin {
+
+void SlideTreeBar(Slider& bar, float value, bool isAnim, Tween& slide) {
+  constexpr float kSeconds = 0.5f;
+  slide.Kill();
+  if (!isAnim || bar.Value() == value) return bar.SetValue(value);
+  slide = Tween::Value(bar, bar.Value(), value, kSeconds, [&bar](float now) {
+            bar.SetValue(now);
+          }).With(Ease::OutQuad);
+}
+
+void IslandTipsUi::OnEnable() { slider->fill->color = sliderColor; }
+
+void IslandTipsUi::Follow() {
+  if (followTarget) targetPosition_ = followTarget->Position();
+  const Vec2 offset = screenOffset * Vec2(App::ScreenSize()) / Canvas::kReferenceSize;
+  object.Require<UiRect>().SetScreenPosition(Vec2(GameTools::UiWorldToScreenPoint(targetPosition_)) + offset);
+}
+
+void IslandTipsUi::SetSliderValue(float value, bool isAnim) { SlideTreeBar(*slider, value, isAnim, slide_); }
+
+void IslandTipsUi::SetLevelText(int level) { levelText->text = std::to_string(level); }
+
+void IslandTipsUi::SetPredictedImage(bool active) {
+  predictedImage->SetShown(active);
+  root->SetShown(!active);
+}
+
+void IslandTipsUi::DoDespwan() {
+  if (auto* pooled = object.Get<PoolObjectControl>()) {
+    pooled->Despawn();
+  } else {
+    object.Destroy();
+  }
+  SetLocation(false);
+  SetWarring(false);
+}
+
+}  // namespace velmarin
