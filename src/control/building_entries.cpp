@@ -1,7 +1,10 @@
 #include "control/building_entries.h"
 
 #include "buildings/building.h"
+#include "buildings/logging_panel.h"
 #include "buildings/repair_building_panel.h"
+#include "buildings/smelter_add_wood_panel.h"
+#include "buildings/smelter_panel.h"
 #include "control/game_control.h"
 #include "core/game_data_manager.h"
 #include "core/game_tools.h"
@@ -13,6 +16,7 @@ namespace {
 
 constexpr double kRaidTipDelay = 1;
 constexpr int kLeastMoodToRecruit = 11;
+constexpr std::chrono::days kSmelterStaysWarm{2};
 
 }  // namespace
 
@@ -32,6 +36,16 @@ void BuildingEntries::OpenBarrackPanel() const {
 
 void BuildingEntries::OpenOfflineResPanel() const {
   if (!OpenRepairIfDestroyed()) GameControl::ShowOfflineData();
+}
+
+void BuildingEntries::OpenLoggingPanel() const {
+  if (!OpenRepairIfDestroyed()) Ui().loggingPanel->object.Show();
+}
+
+void BuildingEntries::ShowSmelterPanel() {
+  const SmelterData& smelter = GameDataManager::smelterData;
+  const bool isCold = smelter.inResCount == 0 && Time::Now() - smelter.lastSetResTime > kSmelterStaysWarm;
+  (isCold ? Ui().smelterAddWoodPanel->object : Ui().smelterPanel->object).Show();
 }
 
 void BuildingEntries::ShowTreasureMinerTip() const {

@@ -13,6 +13,7 @@ class BuildingEntries {
   Ref<Building> building;
 
   // These give the repair panel while the building is destroyed.
+  void OpenLoggingPanel() const;
   void OpenOfflineResPanel() const;
   // Nobody comes to be recruited while the villagers' mood is at its lowest.
   void OpenBarrackPanel() const;
@@ -20,6 +21,8 @@ class BuildingEntries {
   void OpenFarmPanel() const { OpenRepairIfDestroyed(); }
   static void OpenRepareBuildingPanel();
 
+  // Asks for fuel first, when the smelter has gone cold.
+  static void ShowSmelterPanel();
   void ShowTreasureMinerTip() const;
 
   // Tells of a raid a second later: once, however many buildings report it meanwhile.

@@ -16,11 +16,14 @@ class HumanBattlePanel;
 class Image;
 class IslandDataPanel;
 class Label;
+class LoggingPanel;
 class OfflineResPanel;
 class RepairBuildingPanel;
 class ResourceItemRoot;
 class Slider;
 class VisableTowerPanel;
+class SmelterAddWoodPanel;
+class SmelterPanel;
 
 class UiManager final : public Component {
  public:
@@ -53,6 +56,9 @@ class UiManager final : public Component {
   // The panels of buildings.
   Ref<RepairBuildingPanel> repairBuildingPanel;
   Ref<OfflineResPanel> offlineResPanel;
+  Ref<LoggingPanel> loggingPanel;
+  Ref<SmelterPanel> smelterPanel;
+  Ref<SmelterAddWoodPanel> smelterAddWoodPanel;
 
   // The villagers' mood, and the hired timberjacks' time.
   // The villagers' requests and mood, and the hired timberjacks' time.

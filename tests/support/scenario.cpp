@@ -9,6 +9,7 @@
 #include "control/game_control.h"
 #include "core/game_data_manager.h"
 #include "ui/ui_manager.h"
+#include "world/island_generator.h"
 
 namespace velmarin {
 namespace {
@@ -101,6 +102,12 @@ void Scenario::WatchVideo(std::string_view button) {
 void Scenario::CollectReward() {
   TapWhenReady("Popup/GetButton");
   Frames(2);
+}
+
+void Scenario::Approach(std::string_view site, float distance) {
+  const Vec3 front = Game().curIsland->object.At(site).PointToWorld(-kForward * distance);
+  Place({front.x, front.z});
+  Wait(0.5);
 }
 
 void Scenario::Visit(int x, int z) {

@@ -42,6 +42,8 @@ class Scenario : public Harness {
 
   // A shortcut: enters that island and waits out the loading bar.
   void Visit(int x, int z);
+  // Another: sets the robot down in front of that site of the island, and lets it be noticed.
+  void Approach(std::string_view site, float distance = 6.5f);
 };
 
 }  // namespace velmarin

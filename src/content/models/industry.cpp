@@ -66,6 +66,29 @@ MeshPart Debris(MeshBuilder& m, float radius, int pieces) {
   });
 }
 
+// Four below and one on top.
+MeshPart Heap(MeshBuilder& m, float height, const std::function<MeshPart()>& piece) {
+  return m.Group([&] {
+    piece().At(0.5f, 0, 0.42f).MirrorX().MirrorZ();
+    piece().Turn(0, 25, 0).At(0, height, 0);
+  });
+}
+
+MeshPart Load(MeshBuilder& m, ResourcesType type) {
+  switch (type) {
+    case ResourcesType::Wood:
+      return TimberStack(m, 3, 0.3f, 2.1f);
+    case ResourcesType::Stone:
+      return Heap(m, 0.6f, [&] { return m.Box({0.92f, 0.6f, 0.76f}, kStoneLight, 0.08f).Vary(); });
+    case ResourcesType::IronOre:
+      return Heap(m, 0.5f, [&] { return m.Blob(0.52f, kIronDark, 0).Top(kRust).Vary(0.1f).At(0, 0.35f, 0); });
+    case ResourcesType::Egg:
+      return Heap(m, 0.5f, [&] { return m.Blob({0.36f, 0.46f, 0.36f}, kIvory).At(0, 0.42f, 0); });
+    default:
+      return Heap(m, 0.6f, [&] { return Sack(m); });
+  }
+}
+
 }  // namespace
 
 Mesh LumberMill() {
@@ -186,6 +209,13 @@ Mesh Warehouse() {
     Crate(m, 1.1f).Turn(0, 20, 0).At(3.3f, 1.3f, -0.8f);
     Barrel(m).At(3.1f, 0, 1.5f).Repeat(2, {0.1f, 0, 1});
     m.All().ShadeBase(0.5f);
+  });
+}
+
+Mesh Goods(ResourcesType type) {
+  return Model(fmt::format("Goods{}", static_cast<int>(type)), [type](MeshBuilder& m) {
+    Deck(m, {2.3f, 1.9f}, kWoodDark).At(0, 0.06f, 0);
+    Load(m, type).At(0, 0.2f, 0);
   });
 }
 

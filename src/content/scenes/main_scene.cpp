@@ -13,6 +13,7 @@
 #include "content/ui/main_canvas.h"
 #include "content/ui/video_buttons.h"
 #include "content/ui/villager_ui.h"
+#include "content/ui/workshop_panels.h"
 #include "control/game_control.h"
 #include "core/config/resource_group.h"
 #include "core/game_tools.h"
@@ -72,6 +73,7 @@ void AddInterface(Object& scene, GameControl& control) {
   AddBarrackPanel(ui);
   AddBattleHud(ui);
   AddWorldMap(scene, control, ui);
+  AddWorkshopPanels(ui);
   AddNetLoadingPanel(ui);
 }
 

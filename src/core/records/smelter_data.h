@@ -17,6 +17,8 @@ struct SmelterData {
   int inResCount = 0;
 
   void Init();
+  // Until the batch is done, by the wall clock; 0 when it is, or when there is none.
+  double SecondsLeft() const;
   static constexpr int GetMaxCapacity() { return 20000; }
 
   static void Fields(auto& self, auto&& field) {

@@ -1,7 +1,13 @@
 // 樱花岛: a lantern-lit village among pink trees and fallen petals.
+#include "content/buildings/industry.h"
 #include "content/islands/island_theme.h"
 
 namespace velmarin::themes {
+namespace {
+
+void Furnish(IslandBuilder& island) { AddWarehouse(island, "VillageWarehouse"); }
+
+}  // namespace
 
 IslandTheme Blossom() {
   using namespace models;
@@ -19,6 +25,7 @@ IslandTheme Blossom() {
                 {Bush, kLeaf, 14},
                 {Boulder, kStone, 6, 0.6f}},
       .daylight = {.skyLight = Lerp(kIce, kBlossomLight, 0.4f), .hazeColor = kBlossomLight},
+      .furnish = Furnish,
   };
 }
 

@@ -1,7 +1,16 @@
 // 绿岛: dense firs over moss and toadstools, in cool, misty light.
+#include "content/buildings/industry.h"
 #include "content/islands/island_theme.h"
 
 namespace velmarin::themes {
+namespace {
+
+void Furnish(IslandBuilder& island) {
+  AddLumberMill(island);
+  AddWarehouse(island, "TimberWarehouse");
+}
+
+}  // namespace
 
 IslandTheme Forest() {
   using namespace models;
@@ -22,6 +31,7 @@ IslandTheme Forest() {
       .daylight = {.hazeColor = Lerp(kSky, kShallows, 0.25f), .hazeStart = 34, .hazeEnd = 230},
       .shallows = Lerp(kShallows, kGreen, 0.2f),
       .deepSea = Lerp(kDeepSea, kRoofGreen, 0.4f),
+      .furnish = Furnish,
   };
 }
 

@@ -1,11 +1,16 @@
 // 采石岛: grey terraces, cut blocks and dust.
+#include "content/buildings/industry.h"
 #include "content/buildings/quarry.h"
 #include "content/islands/island_builder.h"
 
 namespace velmarin::themes {
 namespace {
 
-void Furnish(IslandBuilder& island) { AddStonePits(island); }
+void Furnish(IslandBuilder& island) {
+  AddSmelter(island);
+  AddWarehouse(island, "StoneWarehouse");
+  AddStonePits(island);
+}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // 麦田岛: golden fields under a windmill, on a warm afternoon.
 #include "actors/props/rotate.h"
+#include "content/buildings/industry.h"
 #include "content/islands/island_builder.h"
 #include "content/models/village.h"
 #include "engine/render/mesh_renderer.h"
@@ -15,7 +16,10 @@ void AddSails(IslandBuilder& island) {
   sails.Add<Rotate>().rotateSpeed = kSailDegreesPerSecond;
 }
 
-void Furnish(IslandBuilder& island) { AddSails(island); }
+void Furnish(IslandBuilder& island) {
+  AddWarehouse(island, "Granary");
+  AddSails(island);
+}
 
 }  // namespace
 

@@ -1,0 +1,34 @@
+// The lumber mill: it saws the wood that it is loaded with into planks, and makes up for time away.
+#pragma once
+
+#include "core/game_data_manager.h"
+#include "engine/scene/object.h"
+
+namespace velmarin {
+
+class ParticleSystem;
+
+class Logging final : public Component {
+ public:
+  LoggingData& loggingData = GameDataManager::loggingData;
+  ResourcesType outType = ResourcesType::Plank;
+  Ref<ParticleSystem> loggingEffect;
+  // Raised when planks have gone straight to the stock.
+  Event<> onSawn;
+
+  bool HasWork() const { return loggingData.capacity >= loggingData.proportion; }
+  // Runs that many cycles at once, as far as the wood lasts. Through the reward popup, they are booked when
+  // it closes.
+  void AddRes(int cycleCount, bool isShowTreasurePanel);
+  // Finishes all the loaded wood.
+  void FastWork();
+
+ private:
+  void OnEnable() override;
+  void OnStart() override;
+  Routine Work();
+  int MissedCycles() const;
+  double WoodPerCycle() const;
+};
+
+}  // namespace velmarin

@@ -1,0 +1,140 @@
+// Every production chain against every kind of absence.
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "core/game_data_manager.h"
+#include "support/scenario.h"
+
+namespace velmarin {
+namespace {
+
+using enum ResourcesType;
+using Store = GameDataManager;
+
+struct Chain {
+  std::string name;
+  Vec3Int island;
+  ResourcesType product;
+  // Sets it to work, on its island. The player then goes home at once.
+  void (*begin)(Scenario&);
+  // Takes whatever it offers to a player who has just arrived, which may be nothing.
+  void (*collect)(Scenario&);
+  int afterAnHour = 0;
+  int afterAYear = 0;
+  int withClockSetBack = 0;
+};
+
+struct Absence {
+  std::string name;
+  bool isClosed;
+  double seconds;
+  int Chain::*pay;
+};
+
+void CollectPopups(Scenario& game) {
+  while (game.Shows("TreasureResourcePanel/Popup/GetButton")) game.CollectReward();
+}
+
+void CollectFromWarehouse(Scenario& game) {
+  game.Approach("Warehouse");
+  game.TapWhenReady("OpenWarehouse");
+  game.Wait(0.5);
+  if (game.CanPress("GetButton")) game.TapOn("GetButton");
+  game.TapOn("OfflineResPanel/Popup/CloseBtn");
+}
+
+const Chain kChains[] = {
+    {.name = "Warehouse",
+     .island = {2, 0, -2},
+     .product = Wood,
+     // It holds two hours, and has earned a quarter of one.
+     .begin =
+         [](Scenario&) {
+           OfflineResData& income = Store::offlineResDataDic.at(Store::lastStayIsland);
+           income.level = 3;
+           income.countPearHours = {40};
+           income.offlineHour = 0.25f;
+         },
+     .collect = CollectFromWarehouse,
+     .afterAnHour = 50,
+     .afterAYear = 80,
+     .withClockSetBack = 10},
+    {.name = "LumberMill",
+     .island = {2, 0, -2},
+     .product = Plank,
+     // More than an hour's work, at a cycle a minute.
+     .begin =
+         [](Scenario&) {
+           Store::loggingData = {.cycleTime = 60, .capacity = 1000, .lastSetResTime = Time::Now()};
+           Store::SaveLoggingData();
+         },
+     .collect = CollectPopups,
+     .afterAnHour = 60,
+     .afterAYear = 100},
+    {.name = "Smelter",
+     .island = {0, 0, -3},
+     .product = Iron,
+     .begin =
+         [](Scenario&) {
+           Store::smelterData = {.inResCount = 20000};
+           Store::SaveSmelterData();
+         },
+     .collect = CollectPopups,
+     .afterAnHour = 200,
+     .afterAYear = 200},
+};
+
+constexpr double kHour = 3600;
+const Absence kAbsences[] = {
+    {"AnHourElsewhere", false, kHour, &Chain::afterAnHour},
+    {"AnHourClosed", true, kHour, &Chain::afterAnHour},
+    {"AYearClosed", true, 365 * 24 * kHour, &Chain::afterAYear},
+    {"TheClockWasSetBack", true, -24 * kHour, &Chain::withClockSetBack},
+};
+
+void PrintTo(const Chain& chain, std::ostream* out) { *out << chain.name; }
+void PrintTo(const Absence& absence, std::ostream* out) { *out << absence.name; }
+
+class ProductionChainTest : public testing::TestWithParam<std::tuple<Chain, Absence>> {
+ protected:
+  int PayOfAVisit() {
+    const int before = Scenario::Stock(chain.product);
+    game.Visit(chain.island.x, chain.island.z);
+    chain.collect(game);
+    return Scenario::Stock(chain.product) - before;
+  }
+
+  const Chain& chain = std::get<Chain>(GetParam());
+  const Absence& absence = std::get<Absence>(GetParam());
+  // With a stock, so that a negative pay would show.
+  Scenario game{fmt::format(R"({{"GameResources": {{"allResources": {{"{}": 5}}}}}})",
+                            static_cast<int>(chain.product))};
+};
+
+TEST_P(ProductionChainTest, PaysWhatIsDueOnce) {
+  game.Visit(chain.island.x, chain.island.z);
+  chain.begin(game);
+  game.Visit(0, 0);
+  if (absence.isClosed) {
+    game.Reopen(absence.seconds);
+  } else {
+    game.MoveWallClock(absence.seconds);
+  }
+
+  EXPECT_EQ(PayOfAVisit(), chain.*absence.pay);
+  EXPECT_EQ(PayOfAVisit(), 0) << "on entering again";
+  game.Reopen();
+  EXPECT_EQ(PayOfAVisit(), 0) << "after a restart";
+  EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ProductionChainTest,
+                         testing::Combine(testing::ValuesIn(kChains), testing::ValuesIn(kAbsences)),
+                         [](const auto& info) {
+                           return std::get<Chain>(info.param).name + "After" +
+                                  std::get<Absence>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace velmarin
