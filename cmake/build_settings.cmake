@@ -37,6 +37,8 @@ build_setting(ad_channel "" "Channel reported to the ad network")
 build_setting(ad_sub_channel "" "Sub-channel reported to the ad network")
 build_setting(analytics_app_key "" "The game's key at the analytics service")
 
+build_setting(developer_tools "" "Any text makes a development build, with the console and a frame counter")
+
 build_setting(des_key "4827" "Default key of EncryptString: four characters")
 build_setting(des_key_alphabet "7K2WD9RA4XM0FT5HB8NE3YC6PG1UJS" "Characters that random keys are drawn from")
 build_setting(content_key "V3LM8RN5" "Key text of MyAESStreamProcessor")

@@ -17,6 +17,7 @@
 #include "content/sounds/sounds.h"
 #include "content/tables/tables.h"
 #include "content/ui/nearby.h"
+#include "content/ui/player_panels.h"
 #include "content/ui/popups.h"
 #include "content/ui/video_buttons.h"
 #include "content/ui/villager_ui.h"
@@ -41,6 +42,7 @@ void RegisterContent() {
   RegisterFighters();
   RegisterArena();
   RegisterWidgets();
+  RegisterPlayerNamePanel();
   RegisterPopups();
   RegisterPickups();
   RegisterGuideArrow();

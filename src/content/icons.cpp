@@ -6,6 +6,7 @@
 #include "content/models/emblems.h"
 #include "content/models/moods.h"
 #include "content/models/resources.h"
+#include "content/models/robot.h"
 #include "engine/assets/assets.h"
 #include "engine/render/render_icon.h"
 
@@ -16,6 +17,9 @@ namespace {
 // The models face -z.
 constexpr IconView kFaceOn{.yaw = 192, .pitch = 12};
 constexpr IconView kFromCorner{.yaw = 212, .pitch = 26};
+constexpr IconView kFlat{.yaw = 180, .pitch = 0};
+// The robot faces +z.
+constexpr IconView kRobotView{.size = 288, .yaw = 18, .pitch = 8};
 constexpr IconView kFromAbove{.yaw = 190, .pitch = 66};
 
 Sprite Icon(std::string_view name, const Mesh& model, const IconView& view) {
@@ -70,6 +74,15 @@ Sprite Happy() { return Icon("Happy", models::HappyEmblem(), kFaceOn); }
 Sprite Sad() { return Icon("Sad", models::SadEmblem(), kFaceOn); }
 Sprite Song() { return Icon("Song", models::SongEmblem(), kFaceOn); }
 Sprite Request() { return Icon("Request", models::RequestEmblem(), kFaceOn); }
+Sprite Robot() { return Icon("Robot", models::RobotPortrait(models::RobotMood::Curious), kRobotView); }
+Sprite BrokenRobot() {
+  IconView view = kRobotView;
+  view.roll = -14;
+  return Icon("BrokenRobot", models::RobotPortrait(models::RobotMood::Broken), view);
+}
+Sprite GoldMedal() { return Icon("GoldMedal", models::MedalEmblem(0), kFlat); }
+Sprite SilverMedal() { return Icon("SilverMedal", models::MedalEmblem(1), kFlat); }
+Sprite BronzeMedal() { return Icon("BronzeMedal", models::MedalEmblem(2), kFlat); }
 Sprite Bullet() { return Icon("Bullet", models::BulletEmblem(), kFaceOn); }
 Sprite Flamethrower() { return Icon("Flamethrower", models::FlamethrowerEmblem(), kFaceOn); }
 Sprite Missile() { return Icon("Missile", models::MissileEmblem(), kFaceOn); }
@@ -80,11 +93,12 @@ Sprite Speed() { return Icon("Speed", models::SpeedEmblem(), kFaceOn); }
 void RegisterIcons() {
   using namespace icons;
   for (const auto icon :
-       {LevelUpPoint, Wood,      IronOre, GoldOre,      Stone,   Iron,     Gold,       BlueCrytal,
-        GreenCrytal,  RedCrytal, Crop,    Plank,        Conch,   Coral,    Startfish,  Egg,
-        Coconut,      Map,       Task,    DailyTask,    Rank,    Settings, CameraTurn, Regrow,
-        Axe,          Hammer,    Heart,   Attack,       Trade,   Station,  Island,     LargeIsland,
-        Tree,         Gift,      Bullet,  Flamethrower, Missile, Speed, Happy, Sad, Song, Request}) {
+       {LevelUpPoint, Wood,        IronOre, GoldOre,      Stone,   Iron,     Gold,        BlueCrytal,
+        GreenCrytal,  RedCrytal,   Crop,    Plank,        Conch,   Coral,    Startfish,   Egg,
+        Coconut,      Map,         Task,    DailyTask,    Rank,    Settings, CameraTurn,  Regrow,
+        Axe,          Hammer,      Heart,   Attack,       Trade,   Station,  Island,      LargeIsland,
+        Tree,         Gift,        Bullet,  Flamethrower, Missile, Robot,    BrokenRobot, GoldMedal,
+        SilverMedal,  BronzeMedal, Speed,   Happy,        Sad,     Song,     Request}) {
     Assets::Register<Sprite>("Icons/" + icon().Name(), icon);
   }
 }

@@ -51,6 +51,13 @@ Sprite Sad();
 Sprite Song();
 Sprite Request();
 
+// The player, whole and broken down, and the first three places of a leaderboard.
+Sprite Robot();
+Sprite BrokenRobot();
+Sprite GoldMedal();
+Sprite SilverMedal();
+Sprite BronzeMedal();
+
 // Weapons.
 Sprite Bullet();
 Sprite Flamethrower();

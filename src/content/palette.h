@@ -82,6 +82,7 @@ inline constexpr Color kSteel = Color::Hex(0xC3CEDA);
 inline constexpr Color kIron = Color::Hex(0x8592A6);
 inline constexpr Color kIronDark = Color::Hex(0x454D60);
 inline constexpr Color kRust = Color::Hex(0xC4724A);
+inline constexpr Color kBronze = Color::Hex(0xE39457);
 inline constexpr Color kGold = Color::Hex(0xFFC533);
 inline constexpr Color kGoldDark = Color::Hex(0xDB9122);
 inline constexpr Color kCrystalBlue = Color::Hex(0x3FA9FF);

@@ -14,7 +14,9 @@
 #include "control/loading_bar.h"
 #include "control/map_mode.h"
 #include "control/offline_income.h"
+#include "control/player_name.h"
 #include "control/population.h"
+#include "control/rankings.h"
 #include "control/resource_economy.h"
 #include "control/supplies.h"
 #include "control/tasks.h"
@@ -43,7 +45,9 @@ class GameControl final : public Component,
                           public LoadingBar,
                           public MapMode,
                           public OfflineIncome,
+                          public PlayerName,
                           public Population,
+                          public Rankings,
                           public ResourceEconomy,
                           public Supplies,
                           public Tasks,

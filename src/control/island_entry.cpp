@@ -8,6 +8,7 @@
 #include "core/game_tools.h"
 #include "engine/base/log.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/player_info_panel.h"
 #include "ui/ui_manager.h"
 #include "world/island_generator.h"
 #include "world/map/map_tile.h"
@@ -62,6 +63,7 @@ void IslandEntry::StartGame(Vec3Int map) {
   GameControl& control = Game();
   Robot& robot = *control.playerRobot;
   control.ShowLoadingPanel(kLoadingSeconds, [] { Game().ShowFirstGuide(); });
+  Ui().playerInfoPanel->RefreshPanel();
   robot.object.Hide();
   GameTools::SetObjActive(control.worldGrid->grid, false);
   GenerateIsland(map);

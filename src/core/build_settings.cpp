@@ -42,6 +42,7 @@ constexpr auto kSettings = std::to_array<Setting>({
     {"ad_channel", &BuildSettings::adChannel, built_in::ad_channel},
     {"ad_sub_channel", &BuildSettings::adSubChannel, built_in::ad_sub_channel},
     {"analytics_app_key", &BuildSettings::analyticsAppKey, built_in::analytics_app_key},
+    {"developer_tools", &BuildSettings::developerTools, built_in::developer_tools},
     {"des_key", &BuildSettings::desKey, built_in::des_key},
     {"des_key_alphabet", &BuildSettings::desKeyAlphabet, built_in::des_key_alphabet},
     {"content_key", &BuildSettings::contentKey, built_in::content_key},

@@ -46,6 +46,9 @@ struct BuildSettings {
   std::string adSubChannel;
   std::string analyticsAppKey;
 
+  // Not empty in a development build, whose settings panel has the console and a frame counter.
+  std::string developerTools;
+
   // The codecs.
   std::string desKey;
   std::string desKeyAlphabet;

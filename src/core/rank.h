@@ -6,6 +6,8 @@
 namespace velmarin {
 
 struct Rank {
+  static constexpr int kUnranked = -1;
+
   std::string playerId;
   int rankIndex = 0;
   int value = 0;

@@ -19,6 +19,9 @@ class Label;
 class LoggingPanel;
 class OfflineResPanel;
 class RepairBuildingPanel;
+class PlayerDataPanel;
+class PlayerInfoPanel;
+class RankPanel;
 class ResourceItemRoot;
 class Slider;
 class VisableTowerPanel;
@@ -78,6 +81,11 @@ class UiManager final : public Component {
   Ref<Label> mapIndexText;
   Ref<IslandDataPanel> islandDataPanel;
   Ref<VisableTowerPanel> visableTowerPanel;
+  // The player's own figures, and how they compare.
+  Ref<PlayerInfoPanel> playerInfoPanel;
+  Ref<PlayerDataPanel> palyerDataPanel;
+  Ref<RankPanel> rankPanel;
+  Ref<Object> feedbackPanel;
 
   // Hints that point at the HUD's buttons.
   Ref<Object> playerLevelUpArrowTip;

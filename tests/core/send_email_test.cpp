@@ -1,11 +1,10 @@
-#include <cstdio>
-#include <memory>
+#include <optional>
 
 #include "core/game_tools.h"
 #include "engine/net/mail.h"
+#include "support/mail_server.h"
 #include "support/online_fixture.h"
 #include "support/scripted_peer.h"
-#include "support/temp_folder.h"
 
 namespace velmarin {
 namespace {
@@ -14,30 +13,14 @@ class SendEmailTest : public OnlineFixture {
  protected:
   // Starts a server, in the mode "tls" or "plain", and points the settings at it.
   void StartServer(std::string_view mode) {
-    const std::string command =
-        fmt::format("/usr/bin/python3 '{}' '{}' {}", MAIL_SERVER_SCRIPT, folder_.Path().string(), mode);
-    server_.reset(popen(command.c_str(), "r"));
-    const std::string port = ReadUpTo('\n');
-    ASSERT_NE(port, "") << "the mail server needs python3-aiosmtpd and openssl";
-    Set("smtp_host", "127.0.0.1");
-    Set("smtp_port", port);
-    Set("smtp_ca_file", folder_.Path() / "server.pem");
-    Set("mail_from", "game@example.org");
-    Set("mail_password", "secret");
-    Set("mail_to", "makers@example.org");
+    server_.emplace(mode);
+    for (const auto& [name, value] : server_->Settings()) Set(name, value);
   }
-  std::string WhatTheServerGot() { return ReadUpTo(EOF); }
+
+  std::string WhatTheServerGot() { return server_->WhatItGot(); }
 
  private:
-  std::string ReadUpTo(int last) {
-    std::string text;
-    for (int next = 0; (next = std::fgetc(server_.get())) != last && next != EOF;)
-      text += static_cast<char>(next);
-    return text;
-  }
-
-  TempFolder folder_;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> server_{nullptr, pclose};
+  std::optional<MailServer> server_;
 };
 
 TEST_F(SendEmailTest, AChineseMailArrivesWhole) {

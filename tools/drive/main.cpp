@@ -40,7 +40,7 @@ void ReadOption(std::string_view name, const std::string& value, HarnessOptions&
 }
 
 HarnessOptions ReadOptions(std::span<char*> words) {
-  HarnessOptions options{.echoesLog = true};
+  HarnessOptions options{.settings = {{"developer_tools", "on"}}, .echoesLog = true};
   if (words.size() % 2 != 0) throw HarnessError(std::string(kUsage));
   for (std::size_t i = 0; i < words.size(); i += 2) ReadOption(words[i], words[i + 1], options);
   if (options.dataFolder.empty()) throw HarnessError(std::string(kUsage));

@@ -12,6 +12,8 @@
 #include "engine/base/log.h"
 #include "services/ads/ads_button.h"
 #include "ui/animated_button.h"
+#include "ui/player_data_panel.h"
+#include "ui/player_info_panel.h"
 #include "ui/ui_manager.h"
 
 namespace velmarin {
@@ -30,6 +32,8 @@ void Robot::AddHp(int addCount, bool isSaveDelay, bool isForceAdd) {
   const bool wasAlive = std::exchange(isAlive, player.health > 0);
   if (wasAlive && !isAlive) OnDead();
   SetStateEffect();
+  Ui().playerInfoPanel->RefreshPanel();
+  if (Ui().palyerDataPanel->IsRunning()) Ui().palyerDataPanel->RefreshPanel();
   Log::Info("Robot AddHp: {}", addCount);
 
   if (std::exchange(lastHp_, player.health) == player.health) return;
@@ -105,6 +109,7 @@ void Robot::LevelUp() {
   if (player.level > 1) Game().TaskComplete(task::kPlayerLevel2);
   if (player.level > 2) Game().TaskComplete(task::kPlayerLevel3);
   Ui().ShowFloatText("等级提升");
+  Ui().playerInfoPanel->RefreshPanel();
 }
 
 }  // namespace velmarin

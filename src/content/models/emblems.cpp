@@ -109,6 +109,18 @@ Mesh RankEmblem() {
   });
 }
 
+Mesh MedalEmblem(int place) {
+  const Color metal = std::array{kGold, kSteel, kBronze}[place];
+  const Color ribbon = std::array{kRed, kUiBlue, kUiGreen}[place];
+  return Model("MedalEmblem" + std::to_string(place), [=](MeshBuilder& m) {
+    m.Plate({{0.1f, 0}, {0.45f, 0.2f}, {0.82f, -0.52f}, {0.56f, -0.52f}, {0.44f, -0.74f}}, 0.04f, ribbon)
+        .At(0, 0, 0.12f)
+        .MirrorX();
+    m.Plate(StarOutline(12, 0.74f, 0.62f), 0.12f, metal.Shaded(0.85f), 0.03f);
+    m.Plate(StarOutline(16, 0.52f), 0.2f, metal, 0.04f).Glow(0.3f);
+  });
+}
+
 Mesh SettingsEmblem() {
   return Model("SettingsEmblem", [](MeshBuilder& m) {
     m.Torus(0.38f, 0.4f, kSteel, 16, 6).Turn(90, 0, 0);

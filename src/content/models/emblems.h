@@ -9,6 +9,8 @@ Mesh MapEmblem();
 Mesh TaskEmblem();
 Mesh DailyTaskEmblem();
 Mesh RankEmblem();
+// For the places 0 to 2. Its face is left blank for the number.
+Mesh MedalEmblem(int place);
 Mesh SettingsEmblem();
 Mesh CameraTurnEmblem();
 Mesh RegrowEmblem();

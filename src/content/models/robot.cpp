@@ -185,14 +185,18 @@ Mesh RobotWeaponCradle() {
   });
 }
 
+Mesh RobotPortrait(RobotMood mood) {
+  return Model("RobotPortrait" + std::to_string(static_cast<int>(mood)), [mood](MeshBuilder& m) {
+    m.Append(RobotHead());
+    m.Append(RobotEyes(mood)).At(RobotFrame::kEyes);
+    m.Append(RobotAntenna()).At(RobotFrame::kAntenna);
+  });
+}
+
 Mesh WholeRobot() {
   return Model("WholeRobot", [](MeshBuilder& m) {
     m.Append(RobotChassis());
-    m.Group([&] {
-       m.Append(RobotHead());
-       m.Append(RobotEyes(RobotMood::Curious)).At(RobotFrame::kEyes);
-       m.Append(RobotAntenna()).At(RobotFrame::kAntenna);
-     }).At(RobotFrame::kNeck);
+    m.Append(RobotPortrait(RobotMood::Curious)).At(RobotFrame::kNeck);
 
     const Vec3 ankle = RobotFrame::kFoot + kUp * RobotFrame::kAnkleHeight;
     const Vec3 span = ankle - RobotFrame::kHip;

@@ -36,5 +36,7 @@ Mesh RobotWeaponCradle();
 
 // All of it, standing: for icons and the logo.
 Mesh WholeRobot();
+// Its head, with eyes and antenna.
+Mesh RobotPortrait(RobotMood mood);
 
 }  // namespace velmarin::models

@@ -10,7 +10,11 @@
 #include "content/scenes/main_camera.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/building_panels.h"
+#include "content/ui/leaderboard_panel.h"
 #include "content/ui/main_canvas.h"
+#include "content/ui/player_panels.h"
+#include "content/ui/regrow_button.h"
+#include "content/ui/settings_panels.h"
 #include "content/ui/video_buttons.h"
 #include "content/ui/villager_ui.h"
 #include "content/ui/workshop_panels.h"
@@ -74,6 +78,10 @@ void AddInterface(Object& scene, GameControl& control) {
   AddBattleHud(ui);
   AddWorldMap(scene, control, ui);
   AddWorkshopPanels(ui);
+  AddPlayerPanels(ui, control);
+  AddSettingsPanels(ui, scene.At<AppUpdateChecker>("Services"));
+  AddRankPanel(ui, control, scene.At<LeaderBoard>("Services"));
+  AddRegrowButton(ui, control);
   AddNetLoadingPanel(ui);
 }
 

@@ -182,6 +182,16 @@ Sprite RobotFace() {
   });
 }
 
+Sprite Swap() {
+  return Glyph("Swap", [](Vec2 p) {
+    const auto arrow = [](Vec2 q) {
+      return std::min(Stroke(q, {-0.7f, 0.45f}, {0.4f, 0.45f}, 0.14f),
+                      Polygon(q, {{0.8f, 0.45f}, {0.35f, 0.78f}, {0.35f, 0.12f}}, 0.08f));
+    };
+    return std::min(arrow(p), arrow(-p));
+  });
+}
+
 Sprite Pointer() {
   return Glyph("Pointer", [](Vec2 p) {
     return Polygon(p, {{0, 0.4f}, {0.7f, -0.4f}, {-0.7f, -0.4f}}, 0.2f);

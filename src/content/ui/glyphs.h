@@ -22,6 +22,8 @@ Sprite Clock();
 Sprite Pencil();
 Sprite Smile();
 Sprite RobotFace();
+// Two arrows that pass each other.
+Sprite Swap();
 // A small triangle that points up.
 Sprite Pointer();
 

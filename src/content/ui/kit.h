@@ -63,10 +63,17 @@ Image& Icon(Object& parent, std::string name, Sprite sprite, float size = 96, Co
 Image& Plate(Object& parent, std::string name, Color color, Shape shape = theme::kPill);
 // A white glyph, "Glyph", on a coloured disc.
 Object& Badge(Object& parent, std::string name, Sprite glyph, Color color, float size = 64);
+// A picture that fills such a disc.
+Object& Portrait(Object& parent, std::string name, Sprite picture, Color color, float size);
 // A caption on the left, and on the right the label "Value", which it returns.
 Label& StatRow(Object& parent, std::string name, std::string caption, Sprite icon = {});
 // A row that starts with a caption, for a control to be added on its right.
 Object& CaptionedRow(Object& parent, std::string name, std::string caption, Sprite icon = {});
+
+// Keeps a part turning clockwise, also while the game is paused.
+void Spin(Object& part, float turnsPerSecond);
+// A ring of dots that asks the player to wait.
+Object& Spinner(Object& parent, std::string name, Color color);
 
 // A progress bar, on a panel or over the world. The tint of its fill is its colour.
 Slider& Bar(Object& parent, std::string name, Color color = palette::kUiGreen, float height = 52);

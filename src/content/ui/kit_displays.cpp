@@ -1,4 +1,5 @@
 #include "content/ui/kit.h"
+#include "engine/animation/animator.h"
 
 namespace velmarin::kit {
 namespace {
@@ -58,6 +59,12 @@ Object& Badge(Object& parent, std::string name, Sprite glyph, Color color, float
   return badge;
 }
 
+Object& Portrait(Object& parent, std::string name, Sprite picture, Color color, float size) {
+  Object& portrait = Badge(parent, std::move(name), std::move(picture), color, size);
+  RectOf(portrait.At("Glyph")).Sized(Vec2(size * 0.86f)).offset.y = size * 0.06f;
+  return portrait;
+}
+
 Object& CaptionedRow(Object& parent, std::string name, std::string caption, Sprite icon) {
   Object& row = Row(parent, std::move(name), kTightGap);
   RectOf(row).size.y = kStatIconSize;
@@ -72,6 +79,24 @@ Label& StatRow(Object& parent, std::string name, std::string caption, Sprite ico
   Label& value = Text(row, "Value", {}, kValue);
   RectOf(value).maxSize.x = 480;
   return value;
+}
+
+void Spin(Object& part, float turnsPerSecond) {
+  static const AnimationGraph spinning([](AnimationGraph& states) {
+    states.Add("Spin", 1).Turn("", {{0, kZero}, {1, {0, 0, -360}, Ease::Linear}}).Loop();
+  });
+  part.Add<Animator>(spinning, Clock::Real).speed = turnsPerSecond;
+}
+
+Object& Spinner(Object& parent, std::string name, Color color) {
+  constexpr int kDots = 8;
+  Object& spinner = UiRect::Create(parent, std::move(name)).Sized({}).object;
+  Spin(spinner, 1);
+  for (int i = 0; i < kDots; ++i) {
+    Object& dot = RectOf(Plate(spinner, "Dot", color.WithAlpha(1 - 0.11f * i))).Sized(Vec2(36)).object;
+    dot.SetLocalPosition(Euler(0, 0, 360.0f * i / kDots) * kUp * 70.0f);
+  }
+  return spinner;
 }
 
 Slider& Bar(Object& parent, std::string name, Color color, float height) {

@@ -13,6 +13,7 @@
 #include "ui/description_popup.h"
 #include "ui/red_point.h"
 #include "ui/resource_item_root.h"
+#include "ui/widgets/button_enable_delay.h"
 
 namespace velmarin {
 namespace {
@@ -66,11 +67,16 @@ void BuildTaskPanel(Object& root) {
 
 void BuildDeathDialog(Object& root) {
   Object& popup = kit::Modal(root, "机体损毁");
-  kit::Badge(popup, "Emblem", glyphs::RobotFace(), palette::kUiRed, 200);
+  kit::Portrait(popup, "Emblem", icons::BrokenRobot(), palette::kUiRed, 280);
   kit::Text(popup, "Des", "机器人需要返回家园岛\n站进修复区，护甲就会慢慢恢复");
   kit::VideoButton(popup, "ResurgenceButton", "满血返回", "Resurgence");
-  kit::TextButton(popup, "BackButton", "返回家园", kit::Role::Secondary);
-  kit::CloseButton(popup);
+  // It opens under a thumb that may still be tapping, which must not throw the offer away.
+  for (AnimatedButton* leave :
+       {&kit::TextButton(popup, "BackButton", "返回家园", kit::Role::Secondary), &kit::CloseButton(popup)}) {
+    auto& delay = leave->object.Add<ButtonEnableDelay>();
+    delay.button = leave;
+    delay.delayTime = 1;
+  }
 }
 
 void BuildRedPoint(Object& root) {

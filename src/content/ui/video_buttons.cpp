@@ -5,7 +5,6 @@
 #include "content/icons.h"
 #include "content/ui/glyphs.h"
 #include "content/ui/kit.h"
-#include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/canvas.h"
 #include "ui/ui_manager.h"
@@ -33,20 +32,13 @@ AdsButton& MakeVideo(AnimatedButton& button, std::string adsId) {
   return video;
 }
 
-const AnimationGraph& Spinning() {
-  static const AnimationGraph graph([](AnimationGraph& states) {
-    states.Add("Spin", 1).Turn("", {{0, kZero}, {1, {0, 0, -360}, Ease::Linear}}).Loop();
-  });
-  return graph;
-}
-
 // Things of the islands, which circle the clip's emblem.
 void AddCarousel(Object& parent) {
   constexpr float kRadius = 370;
   const std::array things{icons::Wood(),      icons::Gold(),    icons::Conch(), icons::Crop(),
                           icons::RedCrytal(), icons::Coconut(), icons::Plank(), icons::Startfish()};
   Object& wheel = UiRect::Create(parent, "Wheel").Sized({}).object;
-  wheel.Add<Animator>(Spinning(), Clock::Real).speed = 0.1f;
+  kit::Spin(wheel, 0.1f);
   for (std::size_t i = 0; i < things.size(); ++i) {
     Object& thing = kit::Icon(wheel, "Thing", things[i], 180).object;
     thing.SetLocalPosition(Euler(0, 0, 360.0f * i / things.size()) * kUp * kRadius);
@@ -108,15 +100,9 @@ AdsButton& hud::AddVideoButton(const Object& layer, Slot slot, const std::string
 }
 
 void AddNetLoadingPanel(UiManager& ui) {
-  constexpr int kDots = 8;
   Object& panel = kit::Plate(ui.object, "NetLoading", palette::kHudInk.WithAlpha(0.55f), {}).object;
   panel.Hide();
-  Object& spinner = UiRect::Create(panel, "Spinner").Sized({}).object;
-  spinner.Add<Animator>(Spinning(), Clock::Real);
-  for (int i = 0; i < kDots; ++i) {
-    Object& dot = RectOf(kit::Plate(spinner, "Dot", kWhite.WithAlpha(1 - 0.11f * i))).Sized(Vec2(36)).object;
-    dot.SetLocalPosition(Euler(0, 0, 360.0f * i / kDots) * kUp * 70.0f);
-  }
+  kit::Spinner(panel, "Spinner", kWhite);
   RectOf(kit::Caption(panel, "Text", "奖励马上就到", Outlined(kBodyType))).Tall(60).offset.y = -160;
   ui.netLoadingPanel = panel;
 }

@@ -15,6 +15,7 @@ struct PlayerData {
   // Gives a new player an identity and full health.
   void Init();
   int GetMaxHp() const;
+  float HealthShare() const { return static_cast<float>(health) / GetMaxHp(); }
   int GetAttack() const;
   // The points that the next level costs.
   int GetLevelUpPointCount() const;
