@@ -62,6 +62,21 @@ TEST(TimberjackTest, TheTimeRunsOnlyInPlayAndIsLostAfterEightHoursAway) {
   EXPECT_THAT(game.All<Timberjack>(), testing::IsEmpty());
 }
 
+TEST(TimberjackTest, ATreeThatCannotBeReachedIsGivenUp) {
+  Scenario game;
+  Game().AddTimberjackTimerTime();
+  auto& worker = game.First<Timberjack>();
+  worker.fastMoveSpeed = 0;
+  worker.attackDistance = 0;
+  game.WaitUntil("a tree to be chosen", [&] { return worker.isAttacking; });
+  const Ref<Object> tree = worker.hitTarget;
+  Game().SetItemOrigHealth(*tree, 10000, 10000);
+  game.Wait(8);
+  EXPECT_EQ(worker.hitTarget, tree);
+  game.WaitUntil(
+      "the tree to be given up", [&] { return !worker.isAttacking; }, 3);
+}
+
 TEST(TimberjackTest, EveryIslandHasACrewThatFindsWork) {
   Scenario game(R"({"PlayerData": {"level": 60, "health": 6000}})");
   for (const auto& [index, island] : Game().islandPrefabDic) {

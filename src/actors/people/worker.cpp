@@ -5,10 +5,18 @@ namespace {
 
 constexpr float kSpread = 0.15f;
 constexpr float kUnderfootSqrDistance = 0.5f;
+constexpr double kPatienceSeconds = 10;
 
 }  // namespace
 
 Worker::Worker() : Chaser(kSpread) {}
+
+void Worker::Act() {
+  if (!hitCollider) lastIdleTime_ = Time::Game();
+  // Side-steps cannot get around everything. It looks for other work rather than run at a wall for good.
+  if (Time::Game() > std::max(lastIdleTime_, lastAttackTime) + kPatienceSeconds) DropTarget();
+  Chaser::Act();
+}
 
 Object* Worker::ChooseTarget(Collider& collider) {
   Object& candidate = collider.AttachedBody()->object;

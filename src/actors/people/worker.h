@@ -19,7 +19,10 @@ class Worker : public Chaser {
   virtual void Strike(Object& target) = 0;
 
  private:
+  void Act() override;
   Object* ChooseTarget(Collider& collider) final;
+
+  double lastIdleTime_ = 0;
 };
 
 }  // namespace velmarin

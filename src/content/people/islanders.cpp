@@ -64,7 +64,8 @@ void BuildVillager(Object& object) {
   // Not exclusive: a villager may well stop beside a building.
   villager.interaction = object.Add<Interaction>();
   villager.interaction->radius = kTalkingDistance;
-  OfferNearby(*villager.interaction, {"Talk", "交谈", icons::Request(), [&villager] { villager.ShowTask(); }});
+  OfferNearby(*villager.interaction,
+              {"Talk", "交谈", icons::Request(), [&villager] { villager.ShowTask(); }});
   villager.interaction->OnPlayerEnter.Listen([&villager] {
     villager.animator->SetFlag(Figure::kMove, false);
     villager.animator->Play(Figure::kAttack);
@@ -79,7 +80,7 @@ void BuildTimberjack(Object& object) {
   auto& timberjack = BuildPerson<Timberjack>(object, HumanType::Timberjack);
   timberjack.attackLayer = {layers::kItem};
   timberjack.attackDistance = 0.75f;
-  timberjack.findTargetDistance = 10;
+  timberjack.findTargetDistance = 12;
   timberjack.wanderMaxDistance = 9;
   timberjack.wanderInterval = 1;
   timberjack.moveSpeed = 1.3f;
@@ -88,8 +89,8 @@ void BuildTimberjack(Object& object) {
   timberjack.attackSound->spatialBlend = 1;
 
   effects::DustPuff(object.AddChild("Arrival"));
-  ParticleSystem& chips =
-      effects::OnDemand(effects::Chips(object.AddChild("Chips", {0, 0.7f, 0.8f}).SetLocalScale(0.6f), palette::kWoodLight));
+  ParticleSystem& chips = effects::OnDemand(
+      effects::Chips(object.AddChild("Chips", {0, 0.7f, 0.8f}).SetLocalScale(0.6f), palette::kWoodLight));
   timberjack.animator->On(Figure::kBlowLands, [&timberjack, &chips] {
     if (timberjack.hitTarget) chips.Play();
     timberjack.CheckAttackTarget();
