@@ -11,6 +11,8 @@
 #include "engine/ui/image.h"
 #include "support/scenario.h"
 #include "ui/ui_manager.h"
+#include "world/map/island_tile.h"
+#include "world/map/world_grid.h"
 
 namespace velmarin {
 namespace {
@@ -19,12 +21,14 @@ using enum ResourcesType;
 
 std::vector<Civilian*> Askers(const Scenario& game, bool isMain) {
   std::vector<Civilian*> askers = game.All<Civilian>();
-  std::erase_if(askers, [&](Civilian* villager) { return !villager->task || villager->hasMainHumanTask != isMain; });
+  std::erase_if(askers,
+                [&](Civilian* villager) { return !villager->task || villager->hasMainHumanTask != isMain; });
   return askers;
 }
 
 Civilian& WaitForAsker(Scenario& game, bool isMain) {
-  game.WaitUntil("a request", [&] { return !Askers(game, isMain).empty(); }, 90);
+  game.WaitUntil(
+      "a request", [&] { return !Askers(game, isMain).empty(); }, 90);
   return *Askers(game, isMain).front();
 }
 
@@ -35,7 +39,8 @@ void TalkTo(Scenario& game, const Civilian& villager) {
 }
 
 TEST(VillagerTest, ARandomRequestIsWalkedUpToPaidAndFollowedByAnother) {
-  Scenario game(R"({"HumanTaskData": {"randomTaskIndex": 9}, "GameResources": {"allResources": {"20": 65, "103": 5}}})");
+  Scenario game(
+      R"({"HumanTaskData": {"randomTaskIndex": 9}, "GameResources": {"allResources": {"20": 65, "103": 5}}})");
   Civilian& asker = WaitForAsker(game, false);
   const double askedAt = Civilian::lastRandomTaskTime;
   game.WaitUntil("the villager to be reached", [&] {
@@ -92,6 +97,7 @@ TEST(VillagerTest, ARefusedMainRequestComesBackAndADoneOneDoesNot) {
   // Keeps the random request out of the way.
   Civilian::lastRandomTaskTime = 1000;
   game.Visit(-3, 2);
+  game.TapWhenReady("Popup/CloseBtn");  // The news of the raided warehouse.
   Civilian& asker = WaitForAsker(game, true);
   TalkTo(game, asker);
   game.TapOn("RefuseButton");
@@ -102,6 +108,9 @@ TEST(VillagerTest, ARefusedMainRequestComesBackAndADoneOneDoesNot) {
   game.TapWhenReady("AgreeButton");
   game.WaitUntil("the news", [&] { return game.Shows("情报"); });
   EXPECT_EQ(asker.mood, Mood::None);
+  const IslandTile& palmIsland = *WorldGrid::islandTiles.at({-4, 0, 5});
+  EXPECT_TRUE(palmIsland.object.IsShown());
+  EXPECT_TRUE(palmIsland.predicted);
 
   game.Reopen();
   EXPECT_TRUE(GameDataManager::mapTileDataDic.at({-4, 0, 5}).isPredicted);
@@ -115,12 +124,14 @@ TEST(VillagerTest, EachMainRequestIsOnItsIslandAndLeadsOn) {
     std::optional<Vec3Int> revealed;
   };
   const std::vector<Case> cases{
-      {{0, 0, -3}, {{2, 0, -6}}}, {{-3, 0, 2}, {{-4, 0, 5}}},   {{0, 0, 2}, {{2, 0, 3}}},  {{2, 0, -2}, kBirthIsland},
-      {{-4, 0, 5}, kBirthIsland}, {{-2, 0, -1}, {{-4, 0, -2}}}, {{2, 0, 3}, {{5, 0, -3}}}, {{5, 0, -3}, {}},
+      {{0, 0, -3}, {{2, 0, -6}}}, {{-3, 0, 2}, {{-4, 0, 5}}}, {{0, 0, 2}, {{2, 0, 3}}},
+      {{2, 0, -2}, kBirthIsland}, {{-4, 0, 5}, kBirthIsland}, {{-2, 0, -1}, {{-4, 0, -2}}},
+      {{2, 0, 3}, {{5, 0, -3}}},  {{5, 0, -3}, {}},
   };
   Scenario game;
   int towerStarts = 0;
-  Object::Create("Ear").Add<GlobalMessageEventReceiver>().On(messages::kStartTowerBuilding, [&] { ++towerStarts; });
+  Object::Create("Ear").Add<GlobalMessageEventReceiver>().On(messages::kStartTowerBuilding,
+                                                             [&] { ++towerStarts; });
   for (int index = 0; index < std::ssize(cases); ++index) {
     SCOPED_TRACE(index);
     const auto& [island, revealed] = cases[index];

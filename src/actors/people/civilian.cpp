@@ -13,6 +13,8 @@
 #include "ui/human_task_panel.h"
 #include "ui/ui_manager.h"
 #include "ui/world_bubble.h"
+#include "world/map/island_tile.h"
+#include "world/map/world_grid.h"
 
 namespace velmarin {
 namespace {
@@ -27,8 +29,8 @@ constexpr int kLongestMoodGap = 19;
 constexpr std::array kIdleMoods{Mood::None, Mood::Happy, Mood::Sing};
 
 // By the index of the main request. The request after these starts the tower.
-constexpr auto kRevealedIslands =
-    std::to_array<Vec3Int>({{2, 0, -6}, {-4, 0, 5}, {2, 0, 3}, kBirthIsland, kBirthIsland, {-4, 0, -2}, {5, 0, -3}});
+constexpr auto kRevealedIslands = std::to_array<Vec3Int>(
+    {{2, 0, -6}, {-4, 0, 5}, {2, 0, 3}, kBirthIsland, kBirthIsland, {-4, 0, -2}, {5, 0, -3}});
 constexpr int kTowerRequest = kRevealedIslands.size();
 
 bool IsMainTaskDone(int index) {
@@ -36,8 +38,11 @@ bool IsMainTaskDone(int index) {
 }
 
 void RevealIsland(Vec3Int index) {
-  GameDataManager::mapTileDataDic.try_emplace(index, MapTileData{.index = index}).first->second.isPredicted = true;
+  MapTileData& record =
+      GameDataManager::mapTileDataDic.try_emplace(index, MapTileData{.index = index}).first->second;
+  record.isPredicted = true;
   GameDataManager::SaveMapTileData();
+  if (const Ref<IslandTile> tile = GameTools::TryGetValue(WorldGrid::islandTiles, index)) tile->SetVisable();
 }
 
 }  // namespace
@@ -194,7 +199,9 @@ void Civilian::ShowBubble() {
   interaction->SetEnabled(mood == Mood::Message);
 }
 
-void Civilian::SetRandomMoodDelay() { SetRandomMoodAfter(Random().Range(kShortestMoodGap, kLongestMoodGap + 1)); }
+void Civilian::SetRandomMoodDelay() {
+  SetRandomMoodAfter(Random().Range(kShortestMoodGap, kLongestMoodGap + 1));
+}
 
 void Civilian::SetRandomMoodAfter(int seconds) {
   nextMood_.Stop();

@@ -41,7 +41,6 @@ Label& AddBanner(Object& layer, std::string name, float height, Color color, Spr
 }
 
 void BuildFloatTexts(Object& layer, UiManager& ui) {
-  ui.littleFloatTextRoot = UiRect::Create(layer, "Messages").Sized({}).Pin(anchor::kCenter, {0, -200}).object;
   ui.floatText = AddBanner(layer, "FloatText", 300, palette::kHudInk.WithAlpha(0.85f));
   Label& warning = AddBanner(layer, "IslandLevelWarning", 480, palette::kRed, glyphs::Warning());
   warning.text = "岛屿等级高于你，请小心！";
@@ -83,6 +82,9 @@ UiManager& BuildMainCanvas(Object& scene, GameControl& control) {
   BuildIslandHud(ui, control);
   ui.mapPanel = AddHiddenLayer(canvas, "MapHud");
   AddLayer(canvas, "Panels");
+  // Behind the tips, whose text they would otherwise drift across.
+  ui.littleFloatTextRoot =
+      UiRect::Create(canvas, "Messages").Sized({}).Pin(anchor::kCenter, {0, -200}).object;
   ui.tipsRoot = AddLayer(canvas, "Tips");
   BuildFloatTexts(AddLayer(canvas, "FloatTexts"), ui);
   BuildLoadingPanel(AddHiddenLayer(canvas, "Loading"), ui);

@@ -31,7 +31,8 @@ void AddMoodBar(UiManager& ui, GameControl& control) {
   kit::ShareRow(track);
   ui.humanMoodFiledBG = kit::Plate(track, "Change", palette::kIvory);
   ui.humanMoodFiledImage = kit::Plate(track, "Fill", kWhite, Glossy(palette::kPink));
-  for (const auto& fill : {ui.humanMoodFiledBG, ui.humanMoodFiledImage}) RectOf(*fill).Fill(Insets::All(kRim));
+  for (const auto& fill : {ui.humanMoodFiledBG, ui.humanMoodFiledImage})
+    RectOf(*fill).Fill(Insets::All(kRim));
   line.Add<Button>().onClick.Listen(control, [&control] { control.ShowHumanMoodDes(); });
   ui.humanMoodUi = line;
 
@@ -108,8 +109,14 @@ void BuildMoodBubble(Object& root) {
         .Loop();
   });
   root.Add<UiRect>().Sized({kSize, kSize + kTail}).Pin(anchor::kBottom);
-  const Shape balloon{.radius = 40, .shadowColor = palette::kHudInk.WithAlpha(0.3f), .shadowOffset = {0, -4}, .shadowBlur = 8};
-  Object& face = RectOf(kit::Plate(root, "Face", kWhite, balloon)).Sized(Vec2(kSize)).Pin(anchor::kBottom, {0, kTail}).object;
+  const Shape balloon{.radius = 40,
+                      .shadowColor = palette::kHudInk.WithAlpha(0.3f),
+                      .shadowOffset = {0, -4},
+                      .shadowBlur = 8};
+  Object& face = RectOf(kit::Plate(root, "Face", kWhite, balloon))
+                     .Sized(Vec2(kSize))
+                     .Pin(anchor::kBottom, {0, kTail})
+                     .object;
   RectOf(kit::Icon(face, "Tail", glyphs::Pointer(), 44))
       .CenterOn(anchor::kBottom, {0, -6})
       .object.SetLocalRotation(Euler(0, 0, 180));
@@ -126,9 +133,9 @@ void AddAdvice(Object& card, std::string name, Sprite icon, std::string text) {
 void BuildHumanFirstTips(Object& root) {
   Object& popup = kit::Modal(root, "发现敌人");
   Object& card = kit::Card(popup);
-  AddAdvice(card, "Enemies", EnemyPortrait(HumanType::Swordsman), "穿红衣的是敌人，一靠近就会攻击你。");
-  AddAdvice(card, "Weapons", icons::Missile(), "踩上去，或者用补给箱里的武器，都能消灭他们。");
-  AddAdvice(card, "Friends", VillagerPortrait(0), "村民和工人是朋友，小心别踩到他们。");
+  AddAdvice(card, "Enemies", EnemyPortrait(HumanType::Swordsman), "穿红衣的是敌人，\n一靠近就会攻击你。");
+  AddAdvice(card, "Weapons", icons::Missile(), "可以直接踩上去，\n也可以用补给箱里的武器。");
+  AddAdvice(card, "Friends", VillagerPortrait(0), "村民和工人是朋友，\n小心别踩到他们。");
   kit::TextButton(popup, "CloseBtn", "知道了");
 }
 
