@@ -9,8 +9,9 @@
 #include "content/islands/islands.h"
 #include "content/map/world_map.h"
 #include "content/people/figure.h"
-#include "content/pickups/pickups.h"
 #include "content/people/islanders.h"
+#include "content/pickups/pickups.h"
+#include "content/props/props.h"
 #include "content/scenes/logo.h"
 #include "content/scenes/main_camera.h"
 #include "content/scenes/main_scene.h"
@@ -45,6 +46,7 @@ void RegisterContent() {
   RegisterPlayerNamePanel();
   RegisterPopups();
   RegisterPickups();
+  RegisterBirds();
   RegisterGuideArrow();
   RegisterAdClip();
   RegisterMainScene();

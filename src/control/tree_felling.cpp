@@ -16,6 +16,7 @@
 #include "engine/math/random.h"
 #include "ui/ui_manager.h"
 #include "world/island_generator.h"
+#include "world/nature/foliage.h"
 #include "world/nature/nature_item.h"
 
 namespace velmarin {
@@ -140,6 +141,7 @@ void ItemHealth::SetLeafEffect(const Object& tree, bool isDie) {
   if (hasLeaves) {
     Object& leaves = ObjectPoolManager::objectPool[kind->leafPool]->Spawn(crown.Position(), crown.Rotation());
     leaves.SetLocalScale(1).Require<PoolObjectControl>().DoDespawnDelay(kLeafSeconds);
+    if (const auto* foliage = crown.Get<Foliage>()) foliage->Dress(leaves);
   }
   if (isDie) SetTreeItem(crown.Position(), hasLeaves ? kind->treeItemIndex : 0);
 }

@@ -119,7 +119,7 @@ void IslandGenerator::SpawnPrefabs(const Nature& layer) {
     const Vec3 origin = sky + OnGround(random_.InsideUnitCircle() * layer.radius * object.LocalScale().x);
     const std::optional<RayHit> hit = Physics::Raycast(origin, kDown, 2 * kRayHeight, layer.mask);
     if (!hit || hit->collider->object.GetLayer() != layers::kDefault ||
-        hit->normal.y < layer.maxNormal - kSlopeAllowance) {
+        hit->normal.y < layer.maxNormal - kSlopeAllowance || IsNearTree(hit->point, layer.spacing)) {
       for (int i = 0; hit && i < kDrawsPerPlacement; ++i) random_.Value();
       ++failed;
       continue;
@@ -141,6 +141,12 @@ void IslandGenerator::SpawnPrefabs(const Nature& layer) {
     ++placed;
   }
   Log::Info("{}: Success: {} | Fail: {} | CutDown: {}", layer.name, placed, failed, skipped);
+}
+
+bool IslandGenerator::IsNearTree(Vec3 point, float distance) const {
+  return std::ranges::any_of(treePositionDic, [&](const auto& tree) {
+    return SqrLength(tree.second.position - point) < distance * distance;
+  });
 }
 
 Object& IslandGenerator::Create(const LayerItemData& item, Object& parent, int number) {

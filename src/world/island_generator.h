@@ -44,6 +44,8 @@ class IslandGenerator final : public Component {
     int health = 0;
     float radius = 20;
     Vec2 offset;
+    // The least distance from any tree that was placed before, felled or not.
+    float spacing = 0;
   };
 
   // Items at fixed places. The rotations are Euler angles, one for each position.
@@ -121,6 +123,7 @@ class IslandGenerator final : public Component {
   void SpawnOther(const Other& group);
   void GenerateNature();
   void SpawnPrefabs(const Nature& layer);
+  bool IsNearTree(Vec3 point, float distance) const;
   void SpawnFirstItem(const Other& group);
   void ClearErrorCutDownData();
   LayerItemData FixedPlacement(const Other& group, int position, int id) const;

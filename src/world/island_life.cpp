@@ -46,6 +46,7 @@ void IslandGenerator::OnEnable() {
 }
 
 void IslandGenerator::OnStart() {
+  if (islandName == "绿岛") Assets::SpawnAsync("Birds", object, PlayerBirthPlace());
   if (isAddOfflineResData && !GameDataManager::offlineResDataDic.contains(mapIndex)) {
     origOfflineData.lastOfflineTime = Time::Now();
     GameDataManager::offlineResDataDic.emplace(mapIndex, origOfflineData);

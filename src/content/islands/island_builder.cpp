@@ -21,6 +21,7 @@ constexpr float kSceneryHeight = 4;
 constexpr float kResetDepth = 12;
 constexpr float kResetWidth = 600;
 constexpr float kSeaRockRadius = 52;
+constexpr float kTreeSpacing = 2;
 constexpr Vec2 kTreeScales{0.8f, 1.1f};
 
 Object& AddSurface(Object& parent, std::string name, Layer layer, Mesh mesh) {
@@ -48,7 +49,7 @@ void AddIslandLook(Object& root, const IslandDesign& design) {
   Object& look = root.AddChild("Look");
   look.Add<MeshRenderer>(design.Land(), Material{.castsShadow = false});
   look.Add<MeshRenderer>(design.Undergrowth(), Material{.castsShadow = false});
-  look.Add<MeshRenderer>(design.Scenery());
+  look.Add<MeshRenderer>(design.Scenery(), Material{.givesWay = true});
   look.Add<Lighting>(design.theme.daylight);
 
   Sea& sea = look.Add<Sea>(design.Shoreline());
@@ -115,7 +116,9 @@ void IslandBuilder::AddColliders() {
     Object& solid = terrain.AddChild(std::string(placed.piece->name), placed.position);
     solid.SetLocalRotation(placed.Rotation()).SetLayer(layers::kOther);
     const Vec2 size = placed.piece->footprint;
-    solid.Add<BoxCollider>(Vec3(size.x * placed.stretch, kSceneryHeight, size.y), kUp * (kSceneryHeight / 2));
+    const Vec3 half(size.x * placed.stretch / 2, kSceneryHeight, size.y / 2);
+    // It goes as far down as up, for what stands over the sea bed.
+    solid.Add<BoxCollider>(Bounds{-half - kForward * placed.piece->overhang, half});
   }
 
   Object& abyss = terrain.AddChild("Abyss", kDown * kResetDepth);
@@ -166,7 +169,8 @@ void IslandBuilder::SetUpGenerator() {
                                       .mask = {layers::kDefault, layers::kBlockNature},
                                       .health = wood.health,
                                       .radius = wood.radius,
-                                      .offset = wood.at});
+                                      .offset = wood.at,
+                                      .spacing = kTreeSpacing});
   }
 }
 

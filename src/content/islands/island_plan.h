@@ -27,6 +27,8 @@ struct Site {
   // The radius of the trodden yard around it, and of the ground that people walk around.
   float yard = 0;
   float solid = 0;
+  // Like those two, this radius is kept in the camera's sight: for what lies flat on the grass.
+  float open = 0;
 
   Vec3 Position() const { return OnGround(at, height); }
   Quat Rotation() const { return Euler(0, yaw, 0); }
@@ -39,6 +41,7 @@ struct Site {
     field("radius", self.radius);
     field("yard", self.yard);
     field("solid", self.solid);
+    field("open", self.open);
   }
 };
 

@@ -9,6 +9,8 @@ namespace {
 
 // How far a trunk keeps from whatever else is there.
 constexpr float kTreeMargin = 1.3f;
+// How much ground a tree hides behind it, from the camera as it starts out.
+constexpr float kTreeCover = 5.5f;
 constexpr float kMinHouseDepth = 4;
 constexpr float kRampWidth = 1.4f;
 constexpr float kTreelessLift = 0.05f;
@@ -85,8 +87,18 @@ Mesh IslandDesign::TreelessSurface() const {
       clearings.push_back(Disc(GroundPoint(placed.position) + front * depth * 0.75f, depth * 0.75f));
     }
     for (const Site& site : island.plan.sites) {
-      if (site.height == kTerraceHeight) clearings.push_back(Disc(site.at, site.radius));
+      if (site.height != kTerraceHeight) continue;
+      clearings.push_back(Disc(site.at, site.radius));
+      const float extent = std::max({site.solid, site.yard, site.open});
+      if (extent > 0)
+        clearings.push_back(Strip(site.at, site.at - Vec2(0, extent + kTreeCover), extent + kTreeMargin));
     }
+    // The first chest is seen from the birth place, which is mostly at a slant.
+    const auto placeOf = [&](std::string_view name) {
+      return std::ranges::find(island.plan.sites, name, &Site::name)->at;
+    };
+    clearings.push_back(
+        Strip(placeOf("FirstTreasure"), placeOf("Birth") - Vec2(0, kTreeCover), 2 * kTreeMargin));
     Outline edge = island.layout.terrace;
     edge.push_back(edge.front());
     AddLine(edge, kTreeMargin, clearings);

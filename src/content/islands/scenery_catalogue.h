@@ -14,6 +14,8 @@ struct SceneryPiece {
   Vec2 footprint;
   // The robot and people have to go around it.
   bool isSolid = false;
+  // How much further a solid piece runs toward -z, out over the water.
+  float overhang = 0;
 };
 
 // Ends the game when there is none.

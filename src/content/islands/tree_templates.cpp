@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "content/effects/effect_kit.h"
+#include "content/effects/effects.h"
 #include "content/models/trees.h"
+#include "content/palette.h"
 #include "core/layers.h"
 #include "core/pools/pool_object_control.h"
 #include "core/tag_manager.h"
@@ -13,9 +16,12 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "world/nature/foliage.h"
 
 namespace velmarin {
 namespace {
+
+using namespace palette;
 
 constexpr float kCrownHeight = 3.3f;
 constexpr float kTrunkRadius = 0.5f;
@@ -26,15 +32,15 @@ constexpr std::string_view kGreenLeaves = "LeafEffectPoint";
 constexpr std::string_view kPinkLeaves = "PinkLeafEffectPoint";
 
 constexpr TreeKind kKinds[] = {
-    {"Round", models::RoundTree, TagManager::Tree, kGreenLeaves},
-    {"Pink", models::PinkTree, TagManager::Tree, kPinkLeaves},
-    {"Autumn", models::AutumnTree, TagManager::Tree, kGreenLeaves},
-    {"Fir", models::FirTree, TagManager::Tree, kGreenLeaves},
-    {"SnowyFir", models::SnowyFirTree, TagManager::Tree, kGreenLeaves},
-    {"Palm", models::PalmTree, TagManager::CoconutTree, "CoconutPoint"},
-    {"Cypress", models::CypressTree, TagManager::Tree, kGreenLeaves},
-    {"Dead", models::DeadTree, TagManager::Tree, kGreenLeaves},
-    {"Crystal", models::CrystalTree, TagManager::Tree, kPinkLeaves},
+    {"Round", models::RoundTree, TagManager::Tree, kGreenLeaves, effects::LeafMesh, kLeafDark, kLeafLight},
+    {"Pink", models::PinkTree, TagManager::Tree, kPinkLeaves, effects::LeafMesh, kBlossom, kBlossomLight},
+    {"Autumn", models::AutumnTree, TagManager::Tree, kGreenLeaves, effects::LeafMesh, kAutumn, kAutumnLight},
+    {"Fir", models::FirTree, TagManager::Tree, kGreenLeaves, effects::LeafMesh, kFir, kFirLight},
+    {"SnowyFir", models::SnowyFirTree, TagManager::Tree, kGreenLeaves, effects::LeafMesh, kIce, kSnow},
+    {"Palm", models::PalmTree, TagManager::CoconutTree, "CoconutPoint", effects::LeafMesh, kLeaf, kLeafLight},
+    {"Cypress", models::CypressTree, TagManager::Tree, kGreenLeaves, effects::LeafMesh, kFir, kFirLight},
+    {"Dead", models::DeadTree, TagManager::Tree, kGreenLeaves, effects::ChipMesh, kAsh, kCream},
+    {"Crystal", models::CrystalTree, TagManager::Tree, kPinkLeaves, effects::ChipMesh, kCrystalViolet, kCyan},
 };
 
 void BuildTree(Object& tree, const TreeKind& kind, int variant) {
@@ -45,10 +51,11 @@ void BuildTree(Object& tree, const TreeKind& kind, int variant) {
   body.drag = 3;
   body.angularDrag = 1.9f;
   tree.Add<CapsuleCollider>(kTrunkRadius, kTrunkHeight, kUp * (kTrunkHeight / 2));
-  tree.AddChild(std::string(kind.crownPoint), kUp * kCrownHeight);
+  tree.AddChild(std::string(kind.crownPoint), kUp * kCrownHeight)
+      .Add<Foliage>(kind.leaf(), kind.leafColor, kind.otherLeafColor);
 
   Object& model = tree.AddChild("Model");
-  model.Add<MeshRenderer>(kind.model(variant));
+  model.Add<MeshRenderer>(kind.model(variant), Material{.givesWay = true});
   model.Add<SpringWobble>();
   model.Add<ShakeAnimation>();
 }
@@ -59,6 +66,8 @@ void BuildFelledLog(Object& log) {
   log.Add<Body>().angularDrag = 2;
   log.Add<CapsuleCollider>(kTrunkRadius, kLogHeight, kUp * (kLogHeight / 2));
   log.Add<PoolObjectControl>();
+  // The fallen crown goes in a cloud of dust, instead of just vanishing.
+  effects::DustPuff(log.AddChild("Dust", kUp * kCrownHeight).SetLocalScale(1.7f));
 }
 
 }  // namespace

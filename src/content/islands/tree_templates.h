@@ -16,6 +16,10 @@ struct TreeKind {
   std::string_view tag;
   // The name of the tree's first child, which chooses its leaf burst and what drops from it.
   std::string_view crownPoint;
+  // What that burst is made of.
+  Mesh (*leaf)();
+  Color leafColor;
+  Color otherLeafColor;
 
   // One for each variant.
   std::vector<Template> Templates() const;

@@ -10,6 +10,7 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/kept_in_sight.h"
 
 namespace velmarin {
 namespace {
@@ -52,6 +53,8 @@ RobotBody AddRobotBody(Object& object, VirtualCamera& followCamera) {
   CreatureController& walker = AddWalker(object);
   for (const auto& leg : walker.legs) AddFootfall(*leg);
   Follow(walker, followCamera);
+
+  walker.root->AddChild("Middle", kUp).Add<KeptInSight>();
 
   Object& torso = object.At("Root/Torso");
   Object& head = torso.AddChild("Head", RobotFrame::kNeck);

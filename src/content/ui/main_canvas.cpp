@@ -74,8 +74,9 @@ UiManager& BuildMainCanvas(Object& scene, GameControl& control) {
   UiManager& ui = canvas.Add<UiManager>();
 
   Object& world = AddLayer(canvas, "WorldWidgets");
-  control.uiObjectPoolRoot = AddLayer(world, "Pools");
+  // The bars lie lowest: the wood that a felling pays rises right through its bar.
   ui.itemHealthUiRoot = AddLayer(world, "HealthBars");
+  control.uiObjectPoolRoot = AddLayer(world, "Pools");
   ui.islandTipsUiRoot = AddLayer(world, "IslandMarkers");
 
   ui.islandPanel = AddLayer(canvas, "IslandHud");

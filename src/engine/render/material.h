@@ -21,6 +21,8 @@ struct Material {
   bool castsShadow = true;
   // Scales how far the wind moves the vertices that are marked to sway.
   float sway = 1;
+  // Lets what is KeptInSight show through. Only for opaque meshes.
+  bool givesWay = false;
 
   bool operator==(const Material&) const = default;
 };

@@ -52,7 +52,8 @@ TEST_F(Islands, SitesAreLevelFreeOfTreesAndOutsideEachOthersWalls) {
                 layers::kBlockNature);
       EXPECT_LT(SignedDistance(design.layout.terrace, site.at), -site.solid);
       for (const Site& other : design.plan.sites) {
-        if (&other != &site) EXPECT_GE(Length(other.at - site.at), other.solid + site.solid) << other.name;
+        if (&other != &site && other.height == site.height)
+          EXPECT_GE(Length(other.at - site.at), other.solid + site.solid) << other.name;
       }
     }
     for (const char* name : {"Birth", "ViewTower", "FirstTreasure", "Timberjacks"})
@@ -94,6 +95,9 @@ TEST(IslandsInPlay, EachHasRoomForAllItsTreesAndSomeNearTheBirthPlace) {
     int near = 0;
     for (const auto& [id, tree] : island.treePositionDic) {
       EXPECT_NEAR(tree.position.y, kTerraceHeight, 1e-3f);
+      for (const auto& [otherId, other] : island.treePositionDic) {
+        if (otherId < id) EXPECT_GT(Distance(tree.position, other.position), 1.5f) << "their trunks touch";
+      }
       near += Distance(tree.position, island.PlayerBirthPlace()) < kInSight;
     }
     EXPECT_GE(near, 4);

@@ -1,11 +1,15 @@
 // 家园岛: a flowering meadow around a hamlet, on a clear morning.
 #include "content/islands/island_theme.h"
 #include "content/pickups/pickups.h"
+#include "content/props/props.h"
 
 namespace velmarin::themes {
 namespace {
 
-void Furnish(IslandBuilder& island) { AddRecoveryZone(island); }
+void Furnish(IslandBuilder& island) {
+  AddAngler(island);
+  AddRecoveryZone(island);
+}
 
 }  // namespace
 

@@ -1,7 +1,17 @@
 // 陨星岛: violet crystal around a crater, in lasting twilight.
 #include "content/islands/island_theme.h"
+#include "content/props/props.h"
 
 namespace velmarin::themes {
+namespace {
+
+void Furnish(IslandBuilder& island) {
+  AddMeteorite(island);
+  AddSpikeField(island);
+  AddHoveringCraft(island);
+}
+
+}  // namespace
 
 IslandTheme Meteor() {
   using namespace models;
@@ -27,6 +37,7 @@ IslandTheme Meteor() {
                    .hazeEnd = 220},
       .shallows = Lerp(kCyan, kViolet, 0.45f),
       .deepSea = Lerp(kNavy, kViolet, 0.3f),
+      .furnish = Furnish,
   };
 }
 

@@ -1,7 +1,13 @@
 // 椰风岛: a ring of sand and palms around a lagoon, at noon.
 #include "content/islands/island_theme.h"
+#include "content/props/props.h"
 
 namespace velmarin::themes {
+namespace {
+
+void Furnish(IslandBuilder& island) { AddTradingShip(island); }
+
+}  // namespace
 
 IslandTheme Palm() {
   using namespace models;
@@ -20,6 +26,7 @@ IslandTheme Palm() {
       .daylight = {.sunElevation = 60, .sunStrength = 0.78f},
       .shallows = Lerp(kShallows, kCyan, 0.5f),
       .deepSea = Lerp(kDeepSea, kShallows, 0.25f),
+      .furnish = Furnish,
   };
 }
 

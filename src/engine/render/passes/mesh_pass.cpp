@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/render/kept_in_sight.h"
 #include "engine/render/sea.h"
+#include "engine/scene/object.h"
 
 namespace velmarin {
 namespace {
@@ -45,8 +47,26 @@ out vec4 inSun;
 out vec4 inShade;
 out vec4 shadowPoint;
 
+#ifdef GIVES_WAY
+uniform vec4 subject;  // w: one over the window's radius
+out vec4 window;
+
+// xy: the point's place in the window, times w. z: how surely it stands before the subject and above its feet.
+vec4 InWindow(vec3 world) {
+  vec3 sight = normalize(subject.xyz - eye);
+  vec3 across = normalize(vec3(sight.z, 0.0, -sight.x) + 1e-6);
+  vec3 offset = world - subject.xyz;
+  float before = dot(offset, cross(vec3(0.0, 1.0, 0.0), across));
+  return vec4(vec2(dot(offset, across), dot(offset, cross(sight, across))) * subject.w,
+              min(before - 0.3, offset.y * 2.0), dot(world - eye, sight) / distance(subject.xyz, eye));
+}
+#endif
+
 void main() {
   vec3 world = WorldPosition();
+#ifdef GIVES_WAY
+  window = InWindow(world);
+#endif
   vec3 n = WorldNormal();
   float haze = HazeAt(RangeOf(world));
   vec3 albedo = Albedo();
@@ -66,7 +86,21 @@ in vec4 inShade;  // w: how far foam reaches up this face
 in vec4 shadowPoint;
 out vec4 pixel;
 
+#ifdef GIVES_WAY
+in vec4 window;
+
+// An ordered dither: each 2 by 2 block of pixels holds 0, 1/4, 1/2 and 3/4.
+float Dither(vec2 point) {
+  vec2 cell = mod(floor(point), 2.0);
+  return fract(cell.x * 0.5 + cell.y * 0.75);
+}
+#endif
+
 void main() {
+#ifdef GIVES_WAY
+  float open = (1.0 - smoothstep(0.6, 1.0, length(window.xy) / window.w)) * clamp(window.z, 0.0, 1.0);
+  if (open > 0.03 + Dither(gl_FragCoord.xy) + Dither(gl_FragCoord.xy * 0.5) * 0.25) discard;
+#endif
   vec3 shown = mix(inSun.rgb, inShade.rgb, ShadowAt(shadowPoint));
   float foam = clamp((inShade.w - abs(inSun.w)) * 25.0, 0.0, 0.75);
   float showing = clamp(1.0 + inSun.w / clearDepth, 0.0, 1.0);
@@ -103,6 +137,8 @@ MeshPass::MeshPass(bool withShadows)
     : shadow_("Mesh/Shadow", VertexSource(kShadowVertex), "void main() {}", FrameUniforms::Prelude()),
       opaque_(ShaderName(Blend::Opaque), VertexSource(kOpaqueVertex), kOpaqueFragment,
               FrameUniforms::Prelude(withShadows)),
+      givingWay_("Mesh/GivingWay", VertexSource(kOpaqueVertex), kOpaqueFragment,
+                 "#define GIVES_WAY\n" + FrameUniforms::Prelude(withShadows)),
       blended_(ShaderName(Blend::Transparent), VertexSource(kBlendedVertex), kBlendedFragment,
                FrameUniforms::Prelude()) {}
 
@@ -116,9 +152,19 @@ void MeshPass::DrawShadows(MeshQueue& queue) const {
 }
 
 void MeshPass::DrawOpaque(MeshQueue& queue, const Sea* sea) const {
-  FrameUniforms::UseWithShadows(opaque_);
-  opaque_.Set("clearDepth", sea ? sea->clearDepth : 1.0f);
-  opaque_.Set("wetLine", sea ? kWetLine : 0.0f);
+  const auto use = [sea](const gl::Program& program) {
+    FrameUniforms::UseWithShadows(program);
+    program.Set("clearDepth", sea ? sea->clearDepth : 1.0f);
+    program.Set("wetLine", sea ? kWetLine : 0.0f);
+  };
+  if (const KeptInSight* subject = KeptInSight::running.Latest()) {
+    use(givingWay_);
+    givingWay_.Set("subject", Vec4(subject->object.Position(), Ratio(1, subject->radius)));
+  } else {
+    use(opaque_);
+  }
+  queue.Draw(MeshQueue::Pass::GivingWay);
+  use(opaque_);
   queue.Draw(MeshQueue::Pass::Opaque);
 }
 

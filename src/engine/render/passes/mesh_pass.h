@@ -26,6 +26,8 @@ class MeshPass {
  private:
   gl::Program shadow_;
   gl::Program opaque_;
+  // Apart, because a shader that can drop pixels slows the depth test for all that it draws.
+  gl::Program givingWay_;
   gl::Program blended_;
 };
 

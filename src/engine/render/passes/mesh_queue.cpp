@@ -71,7 +71,8 @@ void MeshQueue::Add(const Mesh& mesh, const Mat4& world, const Material& materia
   const auto enqueue = [&](Pass pass) {
     entry.batches[static_cast<std::size_t>(pass)][isMirrored].instances.push_back(instance);
   };
-  if (isSeen) enqueue(isOpaque ? Pass::Opaque : Pass::Blended);
+  const Pass opaquePass = material.givesWay ? Pass::GivingWay : Pass::Opaque;
+  if (isSeen) enqueue(isOpaque ? opaquePass : Pass::Blended);
   if (shades) enqueue(Pass::Shadow);
   if (!std::exchange(entry.isQueued, true)) queued_.push_back(&entry);
 }

@@ -16,7 +16,7 @@ namespace velmarin {
 
 class MeshQueue {
  public:
-  enum class Pass { Shadow, Opaque, Blended };
+  enum class Pass { Shadow, Opaque, GivingWay, Blended };
 
   // Empties the queue. `view` must outlast the calls to Add and Draw.
   void Begin(const FrameView& view, bool withShadows);
@@ -29,7 +29,7 @@ class MeshQueue {
   void Draw(Pass pass);
 
  private:
-  static constexpr std::size_t kPassCount = 3;
+  static constexpr std::size_t kPassCount = 4;
 
   struct Batch {
     std::vector<MeshInstance> instances;
