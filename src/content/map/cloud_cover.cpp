@@ -21,8 +21,8 @@ constexpr int kColumns = 2 * kColumnsAside + 1;
 
 constexpr float kMistHeight = -0.22f;
 constexpr float kCloudHeight = 0.12f;
-constexpr Color kThinMist = Lerp(palette::kSky, palette::kDeepSea, 0.3f);
-constexpr Color kThickMist = Lerp(palette::kSky, kWhite, 0.35f);
+constexpr Color kThinMist = Lerp(palette::kSky, palette::kDeepSea, 0.38f);
+constexpr Color kThickMist = Lerp(palette::kSky, palette::kIce, 0.7f);
 constexpr float kPartingSeconds = 0.6f;
 constexpr float kPartingDelayPerStep = 0.18f;
 
@@ -85,7 +85,8 @@ void CloudCover::Cover(const Cell& cell, Vec3Int index) const {
 
   const bool isParting = partingTimes_.contains(index);
   const float size =
-      isParting ? cover : Lerp(0.5f, 1.3f, bank * Lerp(0.45f, 1, depth)) * Lerp(0.8f, 1.1f, Dice(index, 2));
+      isParting ? cover
+                : Lerp(0.5f, 1.3f, bank * Lerp(0.2f, 1, depth * depth)) * Lerp(0.8f, 1.1f, Dice(index, 2));
   const bool hasCloud = isParting ? cover > 0 : Dice(index, 3) < bank + 0.12f;
   cell.cloud->SetEnabled(hasCloud);
   if (!hasCloud) return;

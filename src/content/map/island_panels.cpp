@@ -31,6 +31,7 @@ void AddPanelHeading(Object& sheet, IslandDataPanel& panel) {
   Object& heading = kit::Row(sheet, "Heading", kTightGap);
   panel.islandNameText =
       kit::Text(heading, "Name", {}, Aligned({.size = kTitleType, .color = palette::kText}, anchor::kLeft));
+  kit::Spacer(heading);
   panel.resourceRoot =
       RectOf(kit::Row(heading, "Yields", kTightGap)).FitWidth().Grow(0).object.Add<ResourceItemRoot>();
   panel.resourceRoot->counterTemplate = Template("Yield", BuildYieldIcon);
@@ -50,6 +51,7 @@ Object& AddKnownFacts(Object& sheet, IslandDataPanel& panel) {
   panel.islandEarningText = kit::Text(earning, "Now", {}, kOnTheLeft);
   RectOf(*panel.islandEarningText).FitWidth().Grow(0);
   kit::Icon(earning, "Wood", icons::Wood(), 60);
+  kit::Spacer(earning);
   panel.islandNextEarningText = kit::Text(
       earning, "Next", {}, Aligned({.size = kSmallType, .color = palette::kTextFaint}, anchor::kRight));
 
@@ -98,6 +100,8 @@ void BuildLevelUp(Object& root) {
   });
   auto& panel = root.Add<IslandLevelUpPanel>();
   Object& popup = kit::Modal(root, "岛屿升级");
+  // Below the float text, which stays up for as long as the pause.
+  RectOf(popup).offset.y = -310;
   Object& emblem = kit::Icon(popup, "Emblem", icons::LargeIsland(), 340).object;
   RectOf(kit::Badge(emblem, "Arrow", glyphs::Arrow(), palette::kUiGreen, 112))
       .CenterOn(anchor::kRight, {0, -60});

@@ -9,6 +9,7 @@
 #include "ui/island_data_panel.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/show_hide_events.h"
+#include "world/map/map_camera_control.h"
 
 namespace velmarin {
 namespace {
@@ -51,6 +52,7 @@ void BindIslandPanel(UiManager& ui, IslandDataPanel& panel) {
             // Anew, so that it pops up for each island.
             panel.object.Hide();
             panel.object.Show();
+            Game().mapCamera->Require<MapCameraControl>().SetPosition();
           })
       .On(messages::kTreeAutoGrow, [&panel] {
         if (panel.IsRunning()) panel.RefreshPanel(false);

@@ -40,7 +40,7 @@ MeshPart Crest(MeshBuilder& m, float width) {
 
 Mesh HexTile() {
   return Model("HexTile", [](MeshBuilder& m) {
-    const Color top = kWhite.Shaded(0.9f);
+    const Color top = kWhite.Shaded(0.94f);
     m.Loft({HexRing(0.985f, -kTileDepth), HexRing(0.985f, -0.025f), HexRing(0.93f, 0)}, kWhite)
         .Paint(
             [top](Vec3, Vec3 normal, Color) { return normal.y > 0.99f || normal.y < 0.1f ? top : kWhite; });
@@ -66,7 +66,7 @@ Mesh MapCloud(int variant) {
       const Vec3 outward = Euler(0, i * 360.0f / kPuffs + m.random.Range(-20.0f, 20.0f), 0) * kForward;
       m.Blob({size, size * 0.75f, size}, kWhite).At(outward * Vec3(0.4f, 0, 0.27f));
     }
-    m.All().Jitter(0.008f).Paint(kIce).Gradient(kWhite).Glow(0.42f);
+    m.All().Jitter(0.008f).Paint(kIce).Gradient(kWhite).Glow(0.55f);
   });
 }
 

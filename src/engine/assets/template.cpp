@@ -1,11 +1,32 @@
 #include "engine/assets/template.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/per_run.h"
 #include "engine/scene/scene.h"
 
 namespace velmarin {
+namespace {
+
+struct ShelvedCopy {
+  std::weak_ptr<const void> recipe;
+  Ref<Object> object;
+};
+
+std::vector<ShelvedCopy>& shelvedCopies = PerRun<std::vector<ShelvedCopy>>();
+
+// Templates are also made on the fly, as an island's trees are, and their dormant copies must not pile up.
+void DestroyOrphans() {
+  std::erase_if(shelvedCopies, [](const ShelvedCopy& copy) {
+    if (!copy.recipe.expired()) return false;
+    if (copy.object) copy.object->Destroy();
+    return true;
+  });
+}
+
+}  // namespace
 
 struct Template::Recipe {
   std::string name;
@@ -50,6 +71,8 @@ Object& Template::Dormant() const {
   if (!recipe_ || !recipe_->dormant) {
     Object& dormant = Build();
     recipe_->dormant = dormant;
+    DestroyOrphans();
+    shelvedCopies.push_back({recipe_, dormant});
   }
   return *recipe_->dormant;
 }
