@@ -44,6 +44,8 @@ void UiManager::ShowIslandLevelWarrning() { ShowBriefly(*islandLevelWarrning, wa
 void UiManager::ShowBriefly(Object& notice, Job& hiding) {
   hiding.Stop();
   hiding = After(kNoticeSeconds, [&notice] { notice.Hide(); });
+  // Its animation starts over.
+  notice.Hide();
   notice.Show();
 }
 
@@ -57,7 +59,8 @@ Routine UiManager::SetLittleFloatText() {
     Object& message = ObjectPoolManager::objectPool["LittleFloatText"]->Spawn().SetLocalScale(1);
     message.Require<LittleFloatText>().Init(littleFloatText_.front());
     littleFloatText_.pop_front();
-    co_await Seconds(kLittleTextInterval);
+    // In real time, as panels that pause the game answer the player this way too.
+    co_await RealSeconds(kLittleTextInterval);
   }
 }
 

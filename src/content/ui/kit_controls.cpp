@@ -109,6 +109,11 @@ TextField& Field(Object& parent, std::string name, std::string placeholder, int 
   field.placeholder = Caption(box, "Placeholder", std::move(placeholder), style, kMargin).object;
   field.caret = RectOf(Plate(field.label->object, "Caret", palette::kUiBlue)).Sized({5, kLargeType});
   field.caret->object.Hide();
+  if (field.isMultiline) return field;
+  const Color highlight = palette::kUiBlue.WithAlpha(0.3f);
+  field.selection =
+      RectOf(Plate(field.label->object, "Selection", highlight, {.radius = 6})).Sized({0, kLineStep});
+  field.selection->object.Hide();
   return field;
 }
 

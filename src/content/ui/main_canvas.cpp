@@ -7,6 +7,7 @@
 #include "core/tag_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/fade_group.h"
 #include "ui/ui_manager.h"
 
 namespace velmarin {
@@ -26,14 +27,18 @@ Object& AddHiddenLayer(Object& canvas, std::string name) {
 // A hidden strip of text, `height` above the middle of the screen.
 Label& AddBanner(Object& layer, std::string name, float height, Color color, Sprite glyph = {}) {
   static const AnimationGraph popIn([](AnimationGraph& states) {
-    states.Add("Show", 0.25f).Scale("", {{0, Vec3(0.6f)}, {1, kOne, Ease::OutBack}});
+    // It is not hidden while the game is paused, so it fades by itself rather than stand over a panel.
+    states.Add("Show", 3)
+        .Scale("", {{0, Vec3(0.6f)}, {0.08f, kOne, Ease::OutBack}})
+        .Value("Alpha", {{0.9f, 1}, {1, 0}});
   });
   Object& banner = kit::Row(layer, std::move(name));
   banner.Hide();
   RectOf(banner).FitWidth().Pin(anchor::kCenter, {0, height});
   banner.Require<LayoutGroup>().padding = Insets::Sides(kWideGap, kGap);
   banner.Add<Image>(color, Shape{.radius = 52, .border = 4, .borderColor = kWhite.WithAlpha(0.85f)});
-  banner.Add<Animator>(popIn, Clock::Real);
+  FadeGroup& fade = banner.Add<FadeGroup>();
+  banner.Add<Animator>(popIn, Clock::Real).Drive("Alpha", [&fade](float alpha) { fade.alpha = alpha; });
   if (glyph) kit::Icon(banner, "Icon", std::move(glyph), 64, palette::kYellow);
   Label& text = kit::Text(banner, "Text", {}, Wrapping(Outlined(kLargeType, EdgeOf(color).WithAlpha(1))));
   RectOf(text).FitWidth().maxSize.x = 820;

@@ -95,11 +95,17 @@ void AddPlayerBlock(UiManager& ui, GameControl& control) {
   Object& level = kit::Plate(portrait, "Level", kWhite, Glossy(palette::kUiAmber)).object;
   RectOf(level).Sized({68, 46}).Pin(anchor::kBottomRight, {kTightGap / 2, -kTightGap / 2});
   panel.playerLevelText = kit::Caption(level, "Text", {}, Outlined(kSmallType, EdgeOf(palette::kUiAmber)));
-  ui.playerLevelUpArrowTip = hud::AddHintArrow(portrait, anchor::kRight);
-  portrait.Add<AnimatedButton>().onClick.Listen(ui, [&ui] {
+  ui.playerLevelUpArrowTip = hud::AddHintArrow(panel.healthSlider->object, anchor::kRight);
+  const auto open = [&ui] {
     ui.playerLevelUpArrowTip->Hide();
     ui.palyerDataPanel->object.Show();
-  });
+  };
+  portrait.Add<AnimatedButton>().onClick.Listen(ui, open);
+  // The name's touch area reaches down over the bar, so the bar takes its touches back.
+  UiRect::Create(block, "Figures")
+      .Fill({.left = kPortraitSize, .top = kLineHeight + kTightGap, .bottom = -kWideGap + kTightGap / 2})
+      .object.Add<AnimatedButton>()
+      .onClick.Listen(ui, open);
   ui.playerInfoPanel = panel;
 }
 

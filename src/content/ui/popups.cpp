@@ -58,9 +58,10 @@ void BuildHumanDescription(Object& root) {
 void BuildTaskPanel(Object& root) {
   Object& popup = kit::Modal(root, "任务");
   kit::Text(popup, "TaskIndex", {}, theme::kNote);
-  kit::Icon(popup, "Emblem", icons::Gift(), 220);
-  kit::Text(popup, "TaskTitle", {}, theme::kHeading);
-  kit::RectOf(kit::Text(popup, "TaskDes")).size.y = 200;
+  kit::Portrait(popup, "Emblem", icons::Gift(), palette::kUiAmber, 240);
+  kit::Text(popup, "TaskTitle", {}, theme::kHeading).style.size = theme::kTitleType;
+  // Narrower than the popup, so that a sentence breaks into lines of a like length.
+  RectOf(kit::Text(popup, "TaskDes")).Sized({640, 200});
   kit::TextButton(popup, "CompleteButton", "领取奖励");
   kit::CloseButton(popup, "CloseButton");
 }

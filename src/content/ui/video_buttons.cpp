@@ -52,7 +52,7 @@ void BuildAdClip(Object& root) {
       true;
   RectOf(kit::Plate(root, "Glow", kWhite.WithAlpha(0.14f))).Sized(Vec2(960));
   AddCarousel(root);
-  kit::Icon(root, "Island", icons::Island(), 440);
+  kit::Icon(root, "Island", icons::LargeIsland(), 440);
   RectOf(kit::Caption(root, "Title", "十二座小岛，等你来开拓", Outlined(kTitleType))).Tall(100).offset.y =
       620;
   RectOf(kit::Caption(root, "Note", "看完即可领取奖励，提前关闭则没有奖励", Outlined(kBodyType)))

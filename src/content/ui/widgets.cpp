@@ -24,9 +24,9 @@ void AddRise(AnimationGraph& states, std::string_view part, float seconds, float
       .Raise(1, "End");
 }
 
-void Animate(Object& root, const AnimationGraph& graph, Action onEnd) {
+void Animate(Object& root, const AnimationGraph& graph, Clock clock, Action onEnd) {
   FadeGroup& fade = root.Add<FadeGroup>();
-  root.Add<Animator>(graph)
+  root.Add<Animator>(graph, clock)
       .Drive("Alpha", [&fade](float alpha) { fade.alpha = alpha; })
       .On("End", std::move(onEnd));
 }
@@ -63,7 +63,7 @@ void BuildLittleFloatText(Object& root) {
   pill.Require<LayoutGroup>().padding = Insets::Sides(kGap + kTightGap, kTightGap);
   RectOf(kit::Text(pill, "Text", {}, Outlined(kBodyType))).maxSize.x = 920;
   LittleFloatText& message = root.Add<LittleFloatText>();
-  Animate(root, rise, [&message] { message.Despawn(); });
+  Animate(root, rise, Clock::Real, [&message] { message.Despawn(); });
 }
 
 void BuildFloatResourceImage(Object& root) {
@@ -74,7 +74,7 @@ void BuildFloatResourceImage(Object& root) {
   Object& row = RectOf(kit::Row(root, "WoodImage", 0)).FitWidth().object;
   kit::Icon(row, "ResourceImage", {}, 112);
   kit::Text(row, "Count", {}, Outlined(kTitleType, palette::kText));
-  Animate(root, rise, [&pooled] { pooled.Despawn(); });
+  Animate(root, rise, Clock::Game, [&pooled] { pooled.Despawn(); });
 }
 
 void BuildResourceMovingImage(Object& root) {

@@ -37,6 +37,7 @@ TextField* TextField::Focused() { return focused.Get(); }
 
 void TextField::BeginEdit() {
   if (focused && focused.Get() != this) focused->EndEdit();
+  isAllSelected_ = selection && focused.Get() != this && !text_.empty();
   focused = this;
   const Rect area = FrameOf(object).Bounds();
   Input::StartTextInput(area.min, area.max);
@@ -47,6 +48,7 @@ void TextField::EndEdit() {
   focused = nullptr;
   Input::StopTextInput();
   composition_.clear();
+  isAllSelected_ = false;
   ShowText();
   // A copy, as a listener may set the text.
   onEndEdit.Raise(std::string(text_));
@@ -62,6 +64,8 @@ void TextField::OnFrame() {
 
 void TextField::Apply(const TextEvent& event) {
   using Kind = TextEvent::Kind;
+  const bool changesText = !event.text.empty() || event.kind == Kind::Backspace;
+  if (changesText && std::exchange(isAllSelected_, false)) SetText({});
   if (event.kind == Kind::Compose) {
     composition_ = event.text;
     ShowText();
@@ -86,6 +90,12 @@ void TextField::ShowText() {
 
 void TextField::ShowCaret() {
   if (!caret || !label) return;
+  if (selection) selection->object.SetShown(isAllSelected_);
+  if (isAllSelected_) {
+    const Vec2 room = FrameOf(label->object).size;
+    selection->size.x = std::min(label->PreferredSize(room.x).x, room.x);
+    selection->CenterOn(anchor::kBottomLeft, label->LayoutIn(room).End() - Vec2(selection->size.x / 2, 0));
+  }
   const bool isLit = focused.Get() == this && std::fmod(Time::Real(), kBlinkPeriod) < kBlinkPeriod / 2;
   caret->object.SetShown(isLit);
   if (isLit) caret->CenterOn(anchor::kBottomLeft, label->LayoutIn(FrameOf(label->object).size).End());

@@ -20,6 +20,9 @@ class TextField final : public Control {
   // of the label.
   Ref<Object> placeholder;
   Ref<UiRect> caret;
+  // Optional, and also a child of the label. With it, an edit starts with the one line of text selected, so
+  // that typing replaces it; a second tap goes on at its end instead.
+  Ref<UiRect> selection;
   // In characters; 0 for no limit.
   int characterLimit = 0;
   bool isMultiline = false;
@@ -46,6 +49,7 @@ class TextField final : public Control {
   std::string text_;
   // What the input method has not finished yet.
   std::string composition_;
+  bool isAllSelected_ = false;
 };
 
 }  // namespace velmarin
