@@ -2,6 +2,7 @@
 
 #include "content/battle/arena.h"
 #include "content/battle/fighter_templates.h"
+#include "content/buildings/farm.h"
 #include "content/buildings/quarry.h"
 #include "content/colliding_layers.h"
 #include "content/effects/effects.h"
@@ -37,6 +38,7 @@ void RegisterContent() {
   RegisterWorldMap();
   RegisterPeople();
   RegisterMiner();
+  RegisterFarm();
   RegisterSupplyCrates();
   RegisterIslanders();
   RegisterHumanFirstTips();

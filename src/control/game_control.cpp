@@ -2,6 +2,7 @@
 
 #include "actors/robot/creature_controller.h"
 #include "actors/robot/robot.h"
+#include "buildings/farm_control.h"
 #include "core/game_data_manager.h"
 #include "core/game_setting.h"
 #include "core/game_tools.h"
@@ -9,6 +10,7 @@
 #include "engine/app/app.h"
 #include "engine/base/log.h"
 #include "engine/camera/impulse_source.h"
+#include "engine/camera/virtual_camera.h"
 #include "ui/resource_item_root.h"
 #include "ui/ui_manager.h"
 
@@ -125,7 +127,10 @@ Routine GameControl::WaitRealTime(float waitTime, Action onEnd) {
 void GameControl::ShakeCamera() { impulseSource->GenerateImpulse(); }
 
 void GameControl::RotateRobotCamera(bool isRotate) {
-  playerRobot->creatureController->CameraRotate(isRotate);
+  const Ref<FarmControl> farm = FarmControl::Instance;
+  const bool isCloseUp = farm && farm->farmerCamera->object.IsActive();
+  if (isCloseUp) farm->CameraRotate(isRotate);
+  playerRobot->creatureController->CameraRotate(isRotate && !isCloseUp);
 }
 
 }  // namespace velmarin

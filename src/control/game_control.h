@@ -6,6 +6,7 @@
 
 #include "control/battle_hand_over.h"
 #include "control/building_entries.h"
+#include "control/countdown_bars.h"
 #include "control/debounced_saves.h"
 #include "control/guides.h"
 #include "control/island_entry.h"
@@ -33,10 +34,12 @@ namespace velmarin {
 class ImpulseSource;
 class Joystick;
 class Robot;
+class TowerBuilding;
 
 class GameControl final : public Component,
                           public BuildingEntries,
                           public BattleHandOver,
+                          public CountdownBars,
                           public DebouncedSaves,
                           public Guides,
                           public IslandEntry,
@@ -71,6 +74,8 @@ class GameControl final : public Component,
   Ref<Object> robotCamera;
   Ref<Object> globalVolume;
   Ref<ImpulseSource> impulseSource;
+  // Only on the tower's island.
+  Ref<TowerBuilding> towerBuilding;
 
   // Costs and rewards that belong to no one island.
   ResourceGroup loggingLevelUpRes;
@@ -80,6 +85,8 @@ class GameControl final : public Component,
   ResourceGroup battleWinRes;
   ResourceGroup towerBuildRes;
   std::vector<ResourceGroup> recycleItems;
+  // From a random number in 0 to 1 to a quarter of what a trade returns of one kind.
+  Curve recycleRandomCurve;
 
   // The first frame's start-up is over.
   bool isStart = false;

@@ -13,11 +13,14 @@ namespace velmarin {
 class AnimatedButton;
 class HumanTaskPanel;
 class HumanBattlePanel;
+class BigTowerPanel;
+class ChronospherePanel;
 class Image;
 class IslandDataPanel;
 class Label;
 class LoggingPanel;
 class OfflineResPanel;
+class RecyclePanel;
 class RepairBuildingPanel;
 class PlayerDataPanel;
 class PlayerInfoPanel;
@@ -86,6 +89,20 @@ class UiManager final : public Component {
   Ref<PlayerDataPanel> palyerDataPanel;
   Ref<RankPanel> rankPanel;
   Ref<Object> feedbackPanel;
+  // The tower, the trade and the timed station, and the countdowns of the last two.
+  Ref<BigTowerPanel> bigTowerPanel;
+  Ref<RecyclePanel> recyclePanel;
+  Ref<ChronospherePanel> chronospherePanel;
+  Ref<Slider> recycleTimerSlider;
+  Ref<Label> recycleTimerSliderText;
+  Ref<AnimatedButton> recycleTimerButton;
+  Ref<Slider> spaceshipTimerSlider;
+  Ref<Label> spaceshipTimerSliderText;
+  Ref<AnimatedButton> spaceshipTimerButton;
+
+  // The farm. Its panel goes with the close-up camera.
+  Ref<Object> farmPanel;
+  Ref<Slider> farmGrowSlider;
 
   // Hints that point at the HUD's buttons.
   Ref<Object> playerLevelUpArrowTip;

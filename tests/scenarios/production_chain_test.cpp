@@ -3,18 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include "control/game_control.h"
 #include "core/game_data_manager.h"
 #include "support/scenario.h"
 
 namespace velmarin {
 namespace {
 
+using namespace std::chrono_literals;
 using enum ResourcesType;
 using Store = GameDataManager;
 
 struct Chain {
   std::string name;
-  Vec3Int island;
+  Vec3Int island{};
   ResourcesType product;
   // Sets it to work, on its island. The player then goes home at once.
   void (*begin)(Scenario&);
@@ -23,6 +25,8 @@ struct Chain {
   int afterAnHour = 0;
   int afterAYear = 0;
   int withClockSetBack = 0;
+  // How much of the product the player has, where that is not its stock.
+  const int* owned = nullptr;
 };
 
 struct Absence {
@@ -42,6 +46,33 @@ void CollectFromWarehouse(Scenario& game) {
   game.Wait(0.5);
   if (game.CanPress("GetButton")) game.TapOn("GetButton");
   game.TapOn("OfflineResPanel/Popup/CloseBtn");
+}
+
+void CollectFromStation(Scenario& game) {
+  game.Approach("Spaceship");
+  game.TapWhenReady("OpenStation");
+  game.Wait(0.5);
+  if (game.CanPress("GetButton")) game.TapOn("GetButton");
+  game.TapOn("Popup/CloseBtn");
+}
+
+// Every bundle asks for the one piece of wood that it gives the player.
+void Trade(Scenario& game) {
+  for (ResourceGroup& bundle : Game().recycleItems) bundle.group = {{Wood, 1}};
+  Game().AddGameResource(Wood, 1, false);
+  Game().recycleRandomCurve = {{0, 0.5f}, {1, 0.5f}};
+  game.TapWhenReady("TradeTimer");
+  game.Wait(0.5);
+  if (game.CanPress("RecycleButton")) {
+    game.TapOn("RecycleButton");
+    game.CollectReward();
+  }
+  game.TapWhenReady("RecyclePanel/Popup/CloseBtn");
+}
+
+void VisitTowerYard(Scenario& game) {
+  game.Approach("TowerSite", 4.5f);
+  if (game.ShowsText("当前层数建造完成")) game.TapWhenReady("Popup/CloseBtn");
 }
 
 const Chain kChains[] = {
@@ -83,6 +114,55 @@ const Chain kChains[] = {
      .collect = CollectPopups,
      .afterAnHour = 200,
      .afterAYear = 200},
+    {.name = "Farm",
+     .island = {0, 0, 2},
+     .product = Crop,
+     .begin =
+         [](Scenario&) {
+           Store::farmData = {.cropCycle = CropCycle::Grow};
+           Store::SaveFarmData();
+         },
+     // Long enough for a harvest, but not for a crop to grow.
+     .collect = [](Scenario& game) { game.Wait(40); },
+     .afterAnHour = 60,
+     .afterAYear = 60},
+    // These three have half an hour to go.
+    {.name = "Station",
+     .product = Wood,
+     .begin =
+         [](Scenario&) {
+           Store::chronosphereData.lastChronosphereTime = Time::Now() - 150min;
+           Store::SaveChronosphereData();
+         },
+     .collect = CollectFromStation,
+     .afterAnHour = 300,
+     .afterAYear = 300},
+    {.name = "Trade",
+     .product = Gold,
+     .begin =
+         [](Scenario& game) {
+           Store::playerData.level = 5;
+           Store::SavePlayerData();
+           Store::recycleData = {.lastCycleRefreshTime = Time::Now() - 90min, .hasRecycled = true};
+           Store::SaveRecycleData();
+           game.Reopen();
+         },
+     .collect = Trade,
+     .afterAnHour = 2,
+     .afterAYear = 2},
+    {.name = "Tower",
+     .island = {5, 0, -3},
+     .product = Wood,
+     .begin =
+         [](Scenario&) {
+           Store::bigTowerData = {
+               .isStartBuilding = true, .isBuilding = true, .startBuilTime = Time::Now() - 150min};
+           Store::SaveBigTowerData();
+         },
+     .collect = VisitTowerYard,
+     .afterAnHour = 1,
+     .afterAYear = 1,
+     .owned = &Store::bigTowerData.floorCount},
 };
 
 constexpr double kHour = 3600;
@@ -98,11 +178,12 @@ void PrintTo(const Absence& absence, std::ostream* out) { *out << absence.name; 
 
 class ProductionChainTest : public testing::TestWithParam<std::tuple<Chain, Absence>> {
  protected:
+  int Owned() const { return chain.owned ? *chain.owned : Scenario::Stock(chain.product); }
   int PayOfAVisit() {
-    const int before = Scenario::Stock(chain.product);
+    const int before = Owned();
     game.Visit(chain.island.x, chain.island.z);
     chain.collect(game);
-    return Scenario::Stock(chain.product) - before;
+    return Owned() - before;
   }
 
   const Chain& chain = std::get<Chain>(GetParam());

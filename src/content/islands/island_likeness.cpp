@@ -3,6 +3,7 @@
 #include "content/islands/island_design.h"
 #include "content/islands/tree_templates.h"
 #include "content/models/camp.h"
+#include "content/models/farm.h"
 #include "content/models/industry.h"
 #include "content/models/space.h"
 #include "content/models/towers.h"
@@ -31,6 +32,7 @@ constexpr std::pair<std::string_view, Mesh (*)()> kLandmarks[] = {
     {"Spaceship", models::LandedSpaceship},
     {"LumberMill", models::LumberMill},
     {"Smelter", models::Smelter},
+    {"Barn", models::Barn},
     {"Barracks", models::Barracks},
     {"Castle", models::EnemyCastle},
     {"Meteorite", models::Meteorite},

@@ -27,7 +27,6 @@ constexpr SceneryPiece kPieces[] = {
     {"BeachHut", BeachHut, {4, 4}, kSolid},
     {"Tent", [] { return Tent(); }, {3.8f, 3.8f}, kSolid},
     {"EnemyTent", [] { return Tent(Side::Enemy); }, {3.8f, 3.8f}, kSolid},
-    {"Barn", Barn, {9, 6}, kSolid},
     {"Watchtower", Watchtower, {2.8f, 2.8f}, kSolid},
     {"Temple", Temple, {5, 5}, kSolid},
     {"Windmill", Windmill, {5, 5}, kSolid},

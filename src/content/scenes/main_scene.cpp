@@ -10,11 +10,13 @@
 #include "content/scenes/main_camera.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/building_panels.h"
+#include "content/ui/farm_hud.h"
 #include "content/ui/leaderboard_panel.h"
 #include "content/ui/main_canvas.h"
 #include "content/ui/player_panels.h"
 #include "content/ui/regrow_button.h"
 #include "content/ui/settings_panels.h"
+#include "content/ui/timed_panels.h"
 #include "content/ui/video_buttons.h"
 #include "content/ui/villager_ui.h"
 #include "content/ui/workshop_panels.h"
@@ -53,6 +55,8 @@ void Tune(GameControl& control) {
   control.battleWinRes = economy.battleWinRes;
   control.towerBuildRes = economy.towerBuildRes;
   control.recycleItems = economy.recycleItems;
+  // Mostly one or two of a kind, and now and then a windfall.
+  control.recycleRandomCurve = {{0, 0}, {0.3f, 0.25f}, {0.9f, 0.7f}, {1, 1.3f}};
   control.enemyHumanMaterial.teamColor = palette::kEnemy;
 
   // A tree shoots up a little past its size; an icon lingers, then darts to the bar.
@@ -82,6 +86,8 @@ void AddInterface(Object& scene, GameControl& control) {
   AddSettingsPanels(ui, scene.At<AppUpdateChecker>("Services"));
   AddRankPanel(ui, control, scene.At<LeaderBoard>("Services"));
   AddRegrowButton(ui, control);
+  AddFarmHud(ui);
+  AddTimedPanels(ui);
   AddNetLoadingPanel(ui);
 }
 

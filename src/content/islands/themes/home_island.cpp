@@ -1,4 +1,5 @@
 // 家园岛: a flowering meadow around a hamlet, on a clear morning.
+#include "content/buildings/visitors.h"
 #include "content/islands/island_theme.h"
 #include "content/pickups/pickups.h"
 #include "content/props/props.h"
@@ -9,6 +10,8 @@ namespace {
 void Furnish(IslandBuilder& island) {
   AddAngler(island);
   AddRecoveryZone(island);
+  AddSpaceship(island);
+  AddNeighbourShip(island);
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 // 通天岛: white stone, columns and cypresses around the great tower.
+#include "content/buildings/great_tower.h"
 #include "content/islands/island_theme.h"
 
 namespace velmarin::themes {
+namespace {
+
+void Furnish(IslandBuilder& island) { AddGreatTower(island); }
+
+}  // namespace
 
 IslandTheme Tower() {
   using namespace models;
@@ -22,6 +28,7 @@ IslandTheme Tower() {
       .daylight = {.sunElevation = 55, .sunColor = kIvory, .sunStrength = 0.75f},
       .shallows = kCyan,
       .deepSea = Lerp(kDeepSea, kBlue, 0.6f),
+      .furnish = Furnish,
   };
 }
 

@@ -1,5 +1,6 @@
 // 麦田岛: golden fields under a windmill, on a warm afternoon.
 #include "actors/props/rotate.h"
+#include "content/buildings/farm.h"
 #include "content/buildings/industry.h"
 #include "content/islands/island_builder.h"
 #include "content/models/village.h"
@@ -19,6 +20,7 @@ void AddSails(IslandBuilder& island) {
 void Furnish(IslandBuilder& island) {
   AddWarehouse(island, "Granary");
   AddSails(island);
+  AddFarm(island);
 }
 
 }  // namespace

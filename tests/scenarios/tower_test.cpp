@@ -1,0 +1,87 @@
+// The great tower, from its unlocking to its floors.
+#include <gtest/gtest.h>
+
+#include "buildings/big_tower.h"
+#include "buildings/tower_building.h"
+#include "control/game_control.h"
+#include "core/messages/global_message_event_manager.h"
+#include "core/messages/messages.h"
+#include "support/scenario.h"
+
+namespace velmarin {
+namespace {
+
+class TowerTest : public testing::Test {
+ protected:
+  void Arrive(BigTowerData record) {
+    data = record;
+    game.Visit(5, -3);
+  }
+  static Vec3 Yard() { return Game().towerBuilding->object.Position(); }
+  void FollowArrow() {
+    ASSERT_TRUE(Game().towerBuilding->isBuildComplete);
+    game.WaitUntil("the robot to reach the yard", [this] {
+      if (data.isBuilding) game.WalkToward(Yard());
+      return !data.isBuilding;
+    });
+    game.Stick({});
+  }
+  void OpenPanel() {
+    game.WalkTo(Yard(), 7);
+    game.TapWhenReady("OpenTower");
+    game.Wait(0.4);
+  }
+
+  Scenario game;
+  BigTowerData& data = GameDataManager::bigTowerData;
+};
+
+TEST_F(TowerTest, AFloorIsPaidForWaitedForAndCountedAtTheYard) {
+  Arrive({});
+  EXPECT_TRUE(game.All<TowerBuilding>().empty());
+  GlobalMessageEventManager::sendToReceivers(messages::kStartTowerBuilding);
+  OpenPanel();
+  EXPECT_FALSE(game.CanPress("AddFloorButton"));
+  game.TapOn("BigTowerPanel/Popup/CloseBtn");
+
+  for (const auto [type, count] : Game().towerBuildRes.group) Game().AddGameResource(type, count + 1, false);
+  OpenPanel();
+  game.TapOn("AddFloorButton");
+  EXPECT_EQ(Scenario::Stock(ResourcesType::Plank), 1);
+  EXPECT_TRUE(game.ShowsText("正在建造层数: 1"));
+
+  game.MoveWallClock(3 * 3600 - 60);
+  game.Wait(1);
+  EXPECT_TRUE(game.ShowsText("00:00:5"));
+  game.Wait(61);
+  EXPECT_FALSE(game.ShowsText("正在建造中"));
+  game.TapWhenReady("OpenTower");
+  EXPECT_EQ(data.floorCount, 0);
+  FollowArrow();
+  game.Wait(0.5);
+  EXPECT_TRUE(game.ShowsText("当前层数建造完成"));
+  EXPECT_EQ(game.First<BigTower>().floor.size(), 1);
+
+  // The reward of a video that comes too late builds nothing.
+  GlobalMessageEventManager::sendToReceivers(messages::kTowerBuildingFast);
+  game.Wait(1);
+  EXPECT_EQ(data.floorCount, 1);
+}
+
+TEST_F(TowerTest, AFloorFinishedByVideoIsNotLostByLeaving) {
+  Arrive({.isStartBuilding = true, .isBuilding = true, .floorCount = 120});
+  OpenPanel();
+  EXPECT_TRUE(game.ShowsText("最大层数: 120"));
+  game.WatchVideo("FastButton");
+  EXPECT_EQ(data.floorCount, 120);
+
+  game.Reopen();
+  game.Visit(5, -3);
+  FollowArrow();
+  game.Wait(0.5);
+  EXPECT_EQ(data.floorCount, 121);
+  EXPECT_EQ(game.First<BigTower>().floor.size(), 100);
+}
+
+}  // namespace
+}  // namespace velmarin
