@@ -72,10 +72,10 @@ Object& AddCamera(Object& arena) {
     states.Add("Open", 2.4f).Move("", {{0.3f, {0, -7, 20}}, {1, kZero, Ease::InOutSine}});
   });
   Object& object = arena.AddChild(std::string(kBattleCameraName), {0, 27, -33});
-  object.SetLocalRotation(Euler(37, 0, 0)).Hide();
+  object.SetLocalRotation(Euler(36, 0, 0)).Hide();
   auto& camera = object.Add<VirtualCamera>();
   camera.priority = 20;
-  camera.fieldOfView = 46;
+  camera.fieldOfView = 43;
   object.Add<Animator>(opening, Clock::Real);
   return object;
 }

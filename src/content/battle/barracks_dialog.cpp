@@ -21,6 +21,7 @@ using kit::Role;
 constexpr HumanType kSoldiers[] = {HumanType::Archer, HumanType::Bomberman, HumanType::Guard,
                                    HumanType::Swordsman};
 constexpr int kNewOffersPerDay = 5;
+constexpr float kCostsWidth = 600;
 
 // A card with a caption over a row, which it returns.
 Object& AddRanks(Object& parent, std::string name, std::string caption) {
@@ -68,6 +69,8 @@ void AddLevelUpView(Object& popup, BarrackPanel& panel) {
   kit::Text(view, "Note", "等级越高，每次前来应征的士兵越多", kNote);
   panel.maxLevel = kit::Text(view, "MaxLevel", "已达最高等级", kValue).object;
   panel.resourceRoot = kit::CostList(view, "Cost");
+  // Narrow enough for the four costs to stand two by two.
+  RectOf(*panel.resourceRoot).Sized({kCostsWidth, 0});
   Object& buttons = kit::Row(view, "Buttons");
   AddBackButton(buttons, panel);
   panel.addLevelButton = kit::TextButton(buttons, "AddLevelBtn", "升级");
@@ -83,7 +86,9 @@ void AddRecruitView(Object& popup, BarrackPanel& panel) {
   }
   panel.recruitTimeSlider = kit::Bar(view, "NextOffer", palette::kUiAmber);
   panel.recruitTimeText = kit::BarText(*panel.recruitTimeSlider);
-  panel.cropItemUi = kit::CostTile(view, "Crop");
+  Object& price = kit::Row(view, "Price", 0);
+  kit::Text(price, "Caption", "全部招募需要", kValue);
+  panel.cropItemUi = kit::CostTile(price, "Crop");
 
   Object& buttons = kit::Row(view, "Buttons", kTightGap);
   AddBackButton(buttons, panel);

@@ -14,7 +14,7 @@ using models::RobotFrame;
 constexpr float kPoleHeight = 6;
 constexpr float kGroundRayLength = 8;
 // Wider than the foot looks, so that walking through a soldier seldom misses him.
-constexpr float kStompRadius = 0.6f;
+constexpr float kStompRadius = 0.75f;
 
 void AddLimbs(Object& mount, const ProceduralLegPlacement& leg) {
   Object& foot = leg.object.AddChild("Foot", RobotFrame::kFoot + kUp * RobotFrame::kAnkleHeight);
