@@ -32,7 +32,7 @@ Figures Fight(Report& report, int soldiers) {
     game.Frames(1);
   }
 
-  // The charge and the first clash, before the ranks have thinned.
+  // The charge and the first clash. The larger battle thins out faster, so the survivors are reported too.
   constexpr int kFrames = 6 * 60;
   Figures figures;
   std::vector<double> steps;
