@@ -20,7 +20,7 @@ using kit::Role;
 
 constexpr Vec2 kDeployButtonSize{228, 250};
 constexpr Vec2 kStrengthSize{290, 104};
-constexpr float kRewardsWidth = 900;
+constexpr float kRewardsWidth = 920;
 
 void BuildDeployButton(Object& root) {
   root.Add<UiRect>().Sized(kDeployButtonSize);
