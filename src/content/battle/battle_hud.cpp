@@ -20,7 +20,6 @@ using kit::Role;
 
 constexpr Vec2 kDeployButtonSize{228, 250};
 constexpr Vec2 kStrengthSize{290, 104};
-constexpr float kRewardsWidth = 920;
 
 void BuildDeployButton(Object& root) {
   root.Add<UiRect>().Sized(kDeployButtonSize);
@@ -82,7 +81,8 @@ void AddWinPopup(Object& hud, HumanBattlePanel& panel) {
   kit::Text(popup, "Text", "敌军已被击溃，带上战利品凯旋吧！");
   panel.winResourceRoot = kit::RewardList(popup, "Reward");
   // Tight enough for five tiles in a row.
-  RectOf(*panel.winResourceRoot).Sized({kRewardsWidth, 0});
+  Insets& padding = popup.Require<LayoutGroup>().padding;
+  padding.left = padding.right = kGap;
   panel.winResourceRoot->object.Require<LayoutGroup>().spacing = 0;
   kit::TextButton(popup, "GetBtn", "领取").onClick.Listen([&panel] {
     panel.GetWinRes();
