@@ -25,6 +25,8 @@
 #include "content/ui/villager_ui.h"
 #include "content/ui/widgets.h"
 #include "content/weapons/supply_crates.h"
+#include "content/weapons/weapon_templates.h"
+#include "content/ui/weapon_ui.h"
 
 namespace velmarin {
 
@@ -44,6 +46,9 @@ void RegisterContent() {
   RegisterHumanFirstTips();
   RegisterFighters();
   RegisterArena();
+  RegisterCarriedWeapons();
+  RegisterAirStrike();
+  RegisterWeaponSupplyPanel();
   RegisterWidgets();
   RegisterPlayerNamePanel();
   RegisterPopups();

@@ -10,6 +10,7 @@
 #include "core/game_tools.h"
 #include "core/messages/global_message_event_manager.h"
 #include "ui/ui_manager.h"
+#include "buildings/cave_panel.h"
 
 namespace velmarin {
 namespace {
@@ -46,6 +47,11 @@ void BuildingEntries::ShowSmelterPanel() {
   const SmelterData& smelter = GameDataManager::smelterData;
   const bool isCold = smelter.inResCount == 0 && Time::Now() - smelter.lastSetResTime > kSmelterStaysWarm;
   (isCold ? Ui().smelterAddWoodPanel->object : Ui().smelterPanel->object).Show();
+}
+
+void BuildingEntries::ShowCavePanel() {
+  if (GameDataManager::caveData.isStoneDoorBreak) return Ui().cavePanel->object.Show();
+  Ui().ShowTips(GameTools::GetTranslation("矿工被困在里面\n炸开洞口救出矿工"), GameTools::GetTranslation("矿洞"));
 }
 
 void BuildingEntries::ShowTreasureMinerTip() const {

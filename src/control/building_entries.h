@@ -23,6 +23,8 @@ class BuildingEntries {
 
   // Asks for fuel first, when the smelter has gone cold.
   static void ShowSmelterPanel();
+  // Until the stone door is broken, a tip on how to do that.
+  static void ShowCavePanel();
   void ShowTreasureMinerTip() const;
 
   // Tells of a raid a second later: once, however many buildings report it meanwhile.

@@ -73,7 +73,7 @@ void Supplies::CheckAndSetSupply() {
   const double now = Time::Game();
   const bool isDue =
       now > lastGetSupplyTime_ + getSupplyInvertal && now > lastSetSupplyTime_ + setSupplyInvertal;
-  if (!supplyObj && isDue) supplyObj = SetRandomSupply();
+  if (!supplyObj && isDue && !Game().playerRobot->IsGetWeapon()) supplyObj = SetRandomSupply();
 }
 
 Object* Supplies::SetRandomSupply() {

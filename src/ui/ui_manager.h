@@ -15,6 +15,7 @@ class HumanTaskPanel;
 class HumanBattlePanel;
 class BigTowerPanel;
 class ChronospherePanel;
+class CavePanel;
 class Image;
 class IslandDataPanel;
 class Label;
@@ -58,6 +59,9 @@ class UiManager final : public Component {
   Ref<Label> islandExpText;
   Ref<Label> islandLevelText;
   Ref<AnimatedButton> taskButton;
+  Ref<AnimatedButton> skillButton;
+  Ref<Image> skillIcon;
+  Ref<Image> skillFiled;
 
   // The panels of buildings.
   Ref<RepairBuildingPanel> repairBuildingPanel;
@@ -65,6 +69,7 @@ class UiManager final : public Component {
   Ref<LoggingPanel> loggingPanel;
   Ref<SmelterPanel> smelterPanel;
   Ref<SmelterAddWoodPanel> smelterAddWoodPanel;
+  Ref<CavePanel> cavePanel;
 
   // The villagers' mood, and the hired timberjacks' time.
   // The villagers' requests and mood, and the hired timberjacks' time.

@@ -75,6 +75,14 @@ void VisitTowerYard(Scenario& game) {
   if (game.ShowsText("当前层数建造完成")) game.TapWhenReady("Popup/CloseBtn");
 }
 
+void CollectFromCave(Scenario& game) {
+  game.Approach("Cave", 8);
+  game.TapWhenReady("OpenCave");
+  game.Wait(0.5);
+  if (game.CanPress("GetButton")) game.TapOn("GetButton");
+  game.TapOn("CavePanel/Popup/CloseBtn");
+}
+
 const Chain kChains[] = {
     {.name = "Warehouse",
      .island = {2, 0, -2},
@@ -163,6 +171,19 @@ const Chain kChains[] = {
      .afterAnHour = 1,
      .afterAYear = 1,
      .owned = &Store::bigTowerData.floorCount},
+    {.name = "Cave",
+     .island = {2, 0, -6},
+     .product = GoldOre,
+     // One ore in a hundred is gold, and the cave holds 8000.
+     .begin =
+         [](Scenario&) {
+           Store::caveData = {.level = 1, .isStoneDoorBreak = true};
+           Store::caveData.Init();
+           Store::SaveCaveData();
+         },
+     .collect = CollectFromCave,
+     .afterAnHour = 72,
+     .afterAYear = 80},
 };
 
 constexpr double kHour = 3600;

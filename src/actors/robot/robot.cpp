@@ -51,6 +51,7 @@ void Robot::OnDisable() { RemoveTrunks(kWheneverDue); }
 void Robot::OnFrame() {
   creatureController->isAlive = isAlive;
   isAlive = GameDataManager::playerData.health > 0;
+  CountDownWeapon();
   SteerHead();
   RemoveTrunks(Time::Game());
 }

@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "actors/robot/weapon_slot.h"
 
 namespace velmarin {
 
 class Body;
 class CreatureController;
-class Supply;
 
-class Robot final : public Component {
+class Robot final : public Component, public WeaponSlot {
  public:
+  Robot() : WeaponSlot(*this) {}
+
   Ref<CreatureController> creatureController;
   // It turns toward where the player steers: the faster the larger either of these is.
   Ref<Object> head;
@@ -68,7 +70,6 @@ class Robot final : public Component {
   void Ram(Object& tree, Body& body);
   void PushOver(Body& body);
   void RemoveTrunks(double dueBy);
-  void TakeSupply(Supply& supply);
 
   Routine HealthRecover();
   void OnDead();

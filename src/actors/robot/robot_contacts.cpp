@@ -93,10 +93,4 @@ void Robot::RemoveTrunks(double dueBy) {
   }
 }
 
-void Robot::TakeSupply(Supply& supply) {
-  if (supply.type != SupplyType::LevelUpPoint) return;
-  supply.OnHit();
-  Ui().ShowFloatText("获得升级点");
-}
-
 }  // namespace velmarin

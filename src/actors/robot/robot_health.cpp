@@ -71,6 +71,7 @@ Routine Robot::HealthRecover() {
 }
 
 void Robot::OnDead() {
+  weaponTimeTemp = 0;
   isRecover = false;
   Ui().StopTouch("Die");
   AfterReal(kSecondsBeforeDieUi, [this] { ShowDieUi(); });

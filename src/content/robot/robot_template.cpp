@@ -25,6 +25,7 @@ Robot& BuildRobot(Object& parent, VirtualCamera& followCamera) {
   auto& robot = object.Add<Robot>();
   robot.creatureController = body.walker;
   robot.head = body.head;
+  robot.weaponRoot = body.weaponRoot;
   // The head takes about a fifth of a second to come round.
   robot.rotateSpeed = 2;
   robot.lookAtSpeed = 0.7f;

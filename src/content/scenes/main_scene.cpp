@@ -33,6 +33,7 @@
 #include "services/app_update_checker.h"
 #include "services/leader_board.h"
 #include "ui/ui_manager.h"
+#include "content/ui/cave_ui.h"
 
 namespace velmarin {
 namespace {
@@ -88,6 +89,7 @@ void AddInterface(Object& scene, GameControl& control) {
   AddRegrowButton(ui, control);
   AddFarmHud(ui);
   AddTimedPanels(ui);
+  AddCavePanel(ui);
   AddNetLoadingPanel(ui);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/pointer_handler.h"
 #include "ui/ui_manager.h"
+#include "content/ui/weapon_ui.h"
 
 namespace velmarin {
 namespace {
@@ -83,6 +84,7 @@ void BuildIslandHud(UiManager& ui, GameControl& control) {
   hud::BuildSlots(layer);
   control.joystick = AddJoystick(layer);
   AddCameraTurn(layer, control);
+  AddSkillButton(ui);
   AddIslandLevel(layer, ui);
   AddResourceBar(layer, ui, control);
   AddTaskButtons(layer, ui, control);

@@ -1,6 +1,8 @@
 // 陨星岛: violet crystal around a crater, in lasting twilight.
+#include "content/islands/island_builder.h"
 #include "content/islands/island_theme.h"
 #include "content/props/props.h"
+#include "content/weapons/laser_turret.h"
 
 namespace velmarin::themes {
 namespace {
@@ -9,6 +11,7 @@ void Furnish(IslandBuilder& island) {
   AddMeteorite(island);
   AddSpikeField(island);
   AddHoveringCraft(island);
+  BuildLaserTurret(island.AddAt("LaserTurret"));
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 // 矿山岛: snow under three peaks, with the mine at their foot.
-#include "content/islands/island_theme.h"
+#include "content/islands/island_builder.h"
+#include "content/buildings/mine.h"
 
 namespace velmarin::themes {
+namespace {
+
+void Furnish(IslandBuilder& island) { AddMine(island); }
+
+}  // namespace
 
 IslandTheme Mine() {
   using namespace models;
@@ -21,6 +27,7 @@ IslandTheme Mine() {
       .daylight = {.sunElevation = 46, .sunColor = kCream, .sunStrength = 0.8f, .hazeColor = kSnow},
       .shallows = kGlass,
       .deepSea = Lerp(kDeepSea, kNavy, 0.5f),
+      .furnish = Furnish,
   };
 }
 
