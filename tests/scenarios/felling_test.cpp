@@ -6,6 +6,7 @@
 #include "control/game_control.h"
 #include "core/game_data_manager.h"
 #include "core/game_tools.h"
+#include "core/sound_manager.h"
 #include "support/scenario.h"
 #include "ui/item_health_ui.h"
 #include "ui/ui_manager.h"
@@ -47,6 +48,7 @@ TEST(FellingTest, ANewcomerFellsATreeByTouchAndItStaysFelledUntilItGrowsBack) {
   Object& tree = game.NearestTree();
   game.Ram(tree);
   EXPECT_TRUE(game.Shows("50/100"));
+  EXPECT_TRUE(SoundManager::Instance->object.Find("Chop"));
   EXPECT_EQ(game.Stock(Wood), 0);
   game.Fell(tree);
   game.WaitUntil("the first tree's tip", [&] { return game.ShowsText("砍树可以增加岛屿经验值"); });

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/scene/object.h"
 #include "actors/robot/weapon_slot.h"
+#include "engine/scene/object.h"
 
 namespace velmarin {
 
@@ -37,6 +37,7 @@ class Robot final : public Component, public WeaponSlot {
 
   // Raised for each ram on a tree, with whether it fell.
   Event<bool> onRam;
+  Event<> onDie;
 
   // Readies it for an island, while it is hidden.
   void Init();

@@ -73,6 +73,7 @@ Routine Robot::HealthRecover() {
 void Robot::OnDead() {
   weaponTimeTemp = 0;
   isRecover = false;
+  onDie.Raise();
   Ui().StopTouch("Die");
   AfterReal(kSecondsBeforeDieUi, [this] { ShowDieUi(); });
   if (GlobalMessageEventManager::instance)

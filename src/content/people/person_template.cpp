@@ -14,7 +14,6 @@ constexpr float kPersonRadius = 0.35f;
 constexpr float kPersonHeight = 1.5f;
 constexpr Vec3 kCannonSize{2.2f, 1.7f, 2.2f};
 constexpr float kCryPitchSpread = 0.15f;
-constexpr int kRoundBorderCorners = 10;
 
 }  // namespace
 
@@ -44,14 +43,6 @@ Object& AddBorder(Object& parent, std::string name, std::span<const Vec2> corner
   Object& border = parent.AddChild(std::move(name));
   for (const Vec2& corner : corners) border.AddChild("Corner", OnGround(corner));
   return border;
-}
-
-Object& AddRoundBorder(Object& parent, std::string name, Vec2 center, float radius) {
-  std::array<Vec2, kRoundBorderCorners> corners;
-  for (int i = 0; i < kRoundBorderCorners; ++i) {
-    corners[i] = center + GroundPoint(AngleAxis(360.0f * i / kRoundBorderCorners, kUp) * kForward) * radius;
-  }
-  return AddBorder(parent, std::move(name), corners);
 }
 
 }  // namespace velmarin

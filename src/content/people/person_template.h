@@ -26,6 +26,5 @@ Kind& BuildPerson(Object& object, HumanType type) {
 
 // A polygon for a spawner's group, with its corners in the parent's frame.
 Object& AddBorder(Object& parent, std::string name, std::span<const Vec2> corners);
-Object& AddRoundBorder(Object& parent, std::string name, Vec2 center, float radius);
 
 }  // namespace velmarin

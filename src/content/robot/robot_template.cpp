@@ -4,6 +4,8 @@
 #include "content/effects/effects.h"
 #include "content/robot/robot_body.h"
 #include "content/robot/robot_manner.h"
+#include "content/sounds/sounds.h"
+#include "core/play_sound.h"
 
 namespace velmarin {
 namespace {
@@ -34,6 +36,12 @@ Robot& BuildRobot(Object& parent, VirtualCamera& followCamera) {
   robot.dieFire = AddStateEffect(face, "DieFire", {-0.2f, 1, -0.3f}, effects::Fire);
   robot.healEffect = AddStateEffect(object, "HealEffect", kUp * 0.5f, effects::HealSparkle);
   robot.onRam.Listen([&manner = object.Require<RobotManner>()](bool hasFelled) { manner.Jolt(hasFelled); });
+  robot.onRam.Listen([&object, &chop = PlaySound::OnCall(object, sounds::Chop(), 0.12f),
+                      &fall = PlaySound::OnCall(object, sounds::TreeFall(), 0.1f)](bool hasFelled) {
+    (hasFelled ? fall : chop).Play(object.Position());
+  });
+  robot.onDie.Listen(
+      [&object, &down = PlaySound::OnCall(object, sounds::RobotDown())] { down.Play(object.Position()); });
   return robot;
 }
 

@@ -17,11 +17,6 @@ void Texture::Write(Vec2Int corner, Vec2Int size, GLenum layout, const void* pix
   glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, layout, type, pixels);
 }
 
-void Texture::GenerateMipmaps() const {
-  Bind();
-  glGenerateMipmap(GL_TEXTURE_2D);
-}
-
 void Texture::Bind(int unit) const {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, Id());

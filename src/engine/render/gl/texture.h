@@ -15,7 +15,6 @@ class Texture {
   // `pixels` are tightly packed rows, laid out as `layout`: GL_RGBA or GL_RED.
   void Write(Vec2Int corner, Vec2Int size, GLenum layout, const void* pixels,
              GLenum type = GL_UNSIGNED_BYTE) const;
-  void GenerateMipmaps() const;
   void Bind(int unit = 0) const;
 
   GLuint Id() const { return handle_.Id(); }
