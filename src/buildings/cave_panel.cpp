@@ -15,14 +15,17 @@ namespace {
 
 CaveData& Record() { return GameDataManager::caveData; }
 
-std::vector<GameResourceItem> PileTimes(int multiply) { return ResourceGroup{Record().caveRes}.Times(multiply); }
+std::vector<GameResourceItem> PileTimes(int multiply) {
+  return ResourceGroup{Record().caveRes}.Times(multiply);
+}
 
 int ExpFor(int multiply) { return ToCount(1.0 * multiply * Record().GetResCount()); }
 
 std::string CapacityText(int pile, int capacity) {
   const std::string text =
       fmt::format("{} / {}", GameTools::GetShortNumber(pile), GameTools::GetShortNumber(capacity));
-  return pile < capacity ? text : fmt::format("<color=#DE3838>{} ({})", text, GameTools::GetTranslation("已满"));
+  return pile < capacity ? text
+                         : fmt::format("<color=#DE3838>{} ({})", text, GameTools::GetTranslation("已满"));
 }
 
 }  // namespace
@@ -47,7 +50,8 @@ void CavePanel::GetData() {
 
 void CavePanel::ShowPanel() {
   const CaveData& cave = Record();
-  levelText->text = fmt::format("{}: {} / {}", GameTools::GetTranslation("当前等级"), cave.level, cave.maxLevel);
+  levelText->text =
+      fmt::format("{}: {} / {}", GameTools::GetTranslation("当前等级"), cave.level, cave.maxLevel);
   capacityText->text = CapacityText(cave.GetResCount(), cave.GetCapacity());
   SetResources();
   levelSlider->SetValue(Ratio(cave.exp, cave.GetMaxExp()));
@@ -71,11 +75,12 @@ void CavePanel::GetResourcesItem(int multiply) const {
 }
 
 void CavePanel::OnGetDoubleResButtonClick() {
-  Game().ShowTreasureResourcePanel(GameTools::GetTranslation("双倍奖励"), PileTimes(2), [this, exp = ExpFor(2)] {
-    Record().AddExp(exp);
-    getItemSound->Play(kZero);
-    EmptyPile();
-  });
+  Game().ShowTreasureResourcePanel(GameTools::GetTranslation("双倍奖励"), PileTimes(2),
+                                   [this, exp = ExpFor(2)] {
+                                     Record().AddExp(exp);
+                                     getItemSound->Play(kZero);
+                                     EmptyPile();
+                                   });
 }
 
 void CavePanel::EmptyPile() {

@@ -23,10 +23,10 @@
 #include "content/ui/popups.h"
 #include "content/ui/video_buttons.h"
 #include "content/ui/villager_ui.h"
+#include "content/ui/weapon_ui.h"
 #include "content/ui/widgets.h"
 #include "content/weapons/supply_crates.h"
 #include "content/weapons/weapon_templates.h"
-#include "content/ui/weapon_ui.h"
 
 namespace velmarin {
 

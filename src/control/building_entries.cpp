@@ -1,6 +1,7 @@
 #include "control/building_entries.h"
 
 #include "buildings/building.h"
+#include "buildings/cave_panel.h"
 #include "buildings/logging_panel.h"
 #include "buildings/repair_building_panel.h"
 #include "buildings/smelter_add_wood_panel.h"
@@ -10,7 +11,6 @@
 #include "core/game_tools.h"
 #include "core/messages/global_message_event_manager.h"
 #include "ui/ui_manager.h"
-#include "buildings/cave_panel.h"
 
 namespace velmarin {
 namespace {
@@ -51,7 +51,8 @@ void BuildingEntries::ShowSmelterPanel() {
 
 void BuildingEntries::ShowCavePanel() {
   if (GameDataManager::caveData.isStoneDoorBreak) return Ui().cavePanel->object.Show();
-  Ui().ShowTips(GameTools::GetTranslation("矿工被困在里面\n炸开洞口救出矿工"), GameTools::GetTranslation("矿洞"));
+  Ui().ShowTips(GameTools::GetTranslation("矿工被困在里面\n炸开洞口救出矿工"),
+                GameTools::GetTranslation("矿洞"));
 }
 
 void BuildingEntries::ShowTreasureMinerTip() const {

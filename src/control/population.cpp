@@ -52,10 +52,10 @@ void Population::RefreshMoodUi(int value, bool isIncrease, bool isAnim, bool isS
     // The back fill shows the change: it runs ahead of a gain, and lingers after a loss.
     Image& trailing = isIncrease ? front : back;
     trailing.fillAmount = from;
-    humanMoodFiledTweener_ =
-        Tween::Value(trailing, from, barFill_, kFillSeconds, [&trailing](float fill) { trailing.fillAmount = fill; })
-            .Delayed(kFillDelay)
-            .InRealTime();
+    humanMoodFiledTweener_ = Tween::Value(trailing, from, barFill_, kFillSeconds,
+                                          [&trailing](float fill) { trailing.fillAmount = fill; })
+                                 .Delayed(kFillDelay)
+                                 .InRealTime();
   }
   if (!isShowText) return;
   Ui().ShowLittleFloatText(fmt::format("<color=#{0}>{1}", isIncrease ? "28F100" : "EF0000",

@@ -55,7 +55,8 @@ void TimberjackTimer::AddTimberjackTimerTime() {
 }
 
 void TimberjackTimer::SetTimberjackTimerSlider(float time) const {
-  Ui().timberjackTimerSliderText->text = GameTools::TimeSpanToString(std::chrono::seconds(ToCount(time)), false);
+  Ui().timberjackTimerSliderText->text =
+      GameTools::TimeSpanToString(std::chrono::seconds(ToCount(time)), false);
   Ui().timberjackTimerSlider->SetValue(Ratio(time, timberjackOrigTime));
 }
 

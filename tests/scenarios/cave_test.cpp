@@ -1,8 +1,9 @@
 // The mine cave, from the stone door to the treasure miner.
+#include "buildings/cave.h"
+
 #include <gmock/gmock.h>
 
 #include "actors/people/miner.h"
-#include "buildings/cave.h"
 #include "buildings/stone_door.h"
 #include "core/game_data_manager.h"
 #include "core/game_tools.h"
@@ -53,7 +54,8 @@ TEST_F(CaveTest, AMissileFreesTheMinersForGood) {
   GoToTheDoor();
   EXPECT_THAT(game.All<StoneDoor>(), IsEmpty());
   EXPECT_EQ(game.All<Miner>().size(), miners);
-  game.WaitUntil("work at an ore spot", [this] { return std::ranges::any_of(game.All<Miner>(), &Miner::isAttacking); });
+  game.WaitUntil("work at an ore spot",
+                 [this] { return std::ranges::any_of(game.All<Miner>(), &Miner::isAttacking); });
 }
 
 TEST_F(CaveTest, OrePilesUpFromTheBreakAndIsCollectedOnceOrDouble) {
@@ -93,7 +95,8 @@ TEST_F(CaveTest, TheTreasureMinerComesEveryThreeMinutesAndGivesOnce) {
     game.Wait(10.5);
     ASSERT_TRUE(miner.IsShown());
     game.Place(GroundPoint(miner.Position()) + Vec2(0, -2));
-    game.WaitUntil("his find", [this] { return game.ShowsText("意外收获"); }, 1);
+    game.WaitUntil(
+        "his find", [this] { return game.ShowsText("意外收获"); }, 1);
     game.CollectReward();
     game.Place(GroundPoint(miner.Position()) + Vec2(-6, 0));
     EXPECT_FALSE(miner.IsShown());

@@ -45,7 +45,8 @@ class WeaponTest : public testing::Test {
   }
 
   int FirstDamageTo(Object& tree) {
-    game.WaitUntil("a hit", [&tree] { return Game().CheckItemHealth(tree) < kTough; }, 4);
+    game.WaitUntil(
+        "a hit", [&tree] { return Game().CheckItemHealth(tree) < kTough; }, 4);
     return kTough - Game().CheckItemHealth(tree);
   }
 
@@ -79,7 +80,8 @@ TEST_F(WeaponTest, TheLevelUpCrateLandsOnTheRobotAndLeavesItsWeaponAlone) {
   game.Take(SupplyType::Missile);
   game.Find(TagManager::Supply).front()->Destroy();
   Game().SetLevelUpPointSupply();
-  game.WaitUntil("the pick-up", [this] { return game.ShowsText("获得升级点"); }, 4);
+  game.WaitUntil(
+      "the pick-up", [this] { return game.ShowsText("获得升级点"); }, 4);
   game.Wait(1.1);
   EXPECT_THAT(game.All<Supply>(), IsEmpty());
   EXPECT_EQ(robot.weaponName, "Missile");
@@ -164,7 +166,8 @@ TEST_F(WeaponTest, TheFlameBurnsWhatIsInItAndNeverRams) {
   game.Wait(0.8);
   EXPECT_EQ(Game().CheckItemHealth(tree), kTough);
   EXPECT_EQ(FirstDamageTo(tree), 16);
-  game.WaitUntil("the soldier's death", [soldier] { return !soldier->isAlive; }, 5);
+  game.WaitUntil(
+      "the soldier's death", [soldier] { return !soldier->isAlive; }, 5);
   EXPECT_TRUE(bystander->isAlive);
 
   // As when the map is opened and closed.
@@ -209,11 +212,14 @@ TEST_F(WeaponTest, AVideoGivesTenMissilesAndThoseInTheAirGoWithTheirIsland) {
 TEST_F(WeaponTest, TheLaserTurretFindsATreeAndBurnsItDown) {
   game.Visit(5, 0);
   auto& beam = game.First<LaserBeam>();
-  game.WaitUntil("a tree in the beam", [&beam] { return beam.IsOnTree(); }, 20);
+  game.WaitUntil(
+      "a tree in the beam", [&beam] { return beam.IsOnTree(); }, 20);
   const Ref<Object> tree = beam.hitObj;
-  game.WaitUntil("its fall", [tree] { return !tree; }, 20);
+  game.WaitUntil(
+      "its fall", [tree] { return !tree; }, 20);
 
-  game.WaitUntil("the next tree", [&beam] { return beam.IsOnTree(); }, 20);
+  game.WaitUntil(
+      "the next tree", [&beam] { return beam.IsOnTree(); }, 20);
   const Ref<Object> spared = beam.hitObj;
   beam.DisablePrepare();
   game.Wait(20);

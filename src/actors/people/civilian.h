@@ -12,7 +12,8 @@ class Image;
 class Interaction;
 class WorldBubble;
 
-// A request is the villager's own main one, a step of the story, or the one random request that they all share.
+// A request is the villager's own main one, a step of the story, or the one random request that they all
+// share.
 class Civilian final : public Human {
  public:
   // The random request: whether somebody carries it, and when it was last handed out.

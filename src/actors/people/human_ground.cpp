@@ -56,7 +56,8 @@ HumanGround::Humans HumanGround::SetHuman(const GroundAndHuman& group) {
   return created;
 }
 
-Human* HumanGround::CreateHuman(HumanType type, const GroundAndHuman& group, Object& container, const std::function<Vec3()>& drawPlace) {
+Human* HumanGround::CreateHuman(HumanType type, const GroundAndHuman& group, Object& container,
+                                const std::function<Vec3()>& drawPlace) {
   const Template*& prefab = handles[type];
   if (!prefab) prefab = GameTools::LoadAssetByKey<Template>(NameOf(type));
   if (!prefab) return nullptr;

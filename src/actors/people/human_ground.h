@@ -52,7 +52,8 @@ class HumanGround : public Component {
   void MakeAll(HumanType type);
 
  private:
-  Human* CreateHuman(HumanType type, const GroundAndHuman& group, Object& container, const std::function<Vec3()>& drawPlace);
+  Human* CreateHuman(HumanType type, const GroundAndHuman& group, Object& container,
+                     const std::function<Vec3()>& drawPlace);
 };
 
 }  // namespace velmarin

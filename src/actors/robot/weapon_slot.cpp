@@ -95,11 +95,13 @@ bool WeaponSlot::Holds(SupplyType type) const { return weaponName == NameOf(type
 float WeaponSlot::NormalTime() const { return Holds(SupplyType::Speed) ? speedSupplyTime : weaponTime; }
 
 void WeaponSlot::SetBullet() {
-  Arm(SupplyType::Bullet, [this] { MountWeapon(); }, [this] { RetireWeapon<Bullet>(); });
+  Arm(
+      SupplyType::Bullet, [this] { MountWeapon(); }, [this] { RetireWeapon<Bullet>(); });
 }
 
 void WeaponSlot::SetFlamethrower() {
-  Arm(SupplyType::Flamethrower, [this] { MountWeapon(); }, [this] { RetireWeapon<Flamethrower>(); });
+  Arm(
+      SupplyType::Flamethrower, [this] { MountWeapon(); }, [this] { RetireWeapon<Flamethrower>(); });
 }
 
 void WeaponSlot::SetMissile() {
@@ -188,7 +190,8 @@ void WeaponSlot::LaunchMissile() {
   Object& island = Game().curIsland->object;
   Assets::LoadAsync<Template>(island, weaponName, [&island, &robot = robot_.object](Asset<Template> asset) {
     auto& missile = asset->Instantiate(island).Require<Missile>();
-    missile.object.SetPosition(robot.Position() + robot.Up() + kUp * (missile.moveSpeed * kMissileFallSeconds));
+    missile.object.SetPosition(robot.Position() + robot.Up() +
+                               kUp * (missile.moveSpeed * kMissileFallSeconds));
     missile.onRelease = [asset] { asset.Release(); };
   });
 }

@@ -48,7 +48,8 @@ void Bullet::OnDestroy() {
 }
 
 void Bullet::OnFrame() {
-  if (Input::Button("Horizontal")) object.Turn(kUp * (Input::Axis("Horizontal") * kKeyTurnSpeed * Time::Delta()));
+  if (Input::Button("Horizontal"))
+    object.Turn(kUp * (Input::Axis("Horizontal") * kKeyTurnSpeed * Time::Delta()));
   if (bomb.rapidFire && firingTimer_ > bomb.rapidFireCooldown + rapidFireDelay) {
     Fire();
     firingTimer_ = 0;
@@ -60,7 +61,8 @@ void Bullet::Fire() {
   if (cameraShake) cameraShake->Shake();
   ShowMuzzleFlare();
 
-  const Vec3 stray{Random().Range(-rotateRandom, rotateRandom), Random().Range(-rotateRandom, rotateRandom), 0};
+  const Vec3 stray{Random().Range(-rotateRandom, rotateRandom), Random().Range(-rotateRandom, rotateRandom),
+                   0};
   Object& shot = SpawnFor(bulletLifeTime, bulletPoolName, spawnLocator->Position(), spawnLocator->Rotation());
   shot.Turn(stray);
   auto& flight = shot.Require<ExplodingProjectile>();

@@ -20,7 +20,8 @@ void LaserBeam::OnFrame() {
   if (isOff_) return;
   const Vec3 start = object.Position();
   const LayerMask solid = LayerMask{layers::kIgnoreAll, layers::kBlockNature}.Inverted();
-  const std::optional<RayHit> hit = Physics::Raycast(start, object.Forward(), MaxLength, solid, Triggers::Ignore);
+  const std::optional<RayHit> hit =
+      Physics::Raycast(start, object.Forward(), MaxLength, solid, Triggers::Ignore);
   const Vec3 end = hit ? hit->point : start + object.Forward() * MaxLength;
   const Body* body = hit ? hit->collider->AttachedBody() : nullptr;
   hitObj = body ? &body->object : nullptr;

@@ -31,7 +31,8 @@ constexpr int kMiners = 6;
 bool IsOpen() { return GameDataManager::caveData.isStoneDoorBreak; }
 
 void OfferPanel(Interaction& zone, std::function<bool()> isOffered = {}) {
-  OfferNearby(zone, {"OpenCave", "矿洞", icons::IronOre(), [] { Game().ShowCavePanel(); }, std::move(isOffered)});
+  OfferNearby(zone,
+              {"OpenCave", "矿洞", icons::IronOre(), [] { Game().ShowCavePanel(); }, std::move(isOffered)});
 }
 
 void BuildRubble(Object& effect) {
@@ -117,7 +118,8 @@ void AddMine(IslandBuilder& island) {
   cave.treasureMiner = AddTreasureMiner(island.AddAt("TreasureMiner"));
   const std::vector<Site> spots = island.SitesLike("OreSpot");
   for (const Site& site : spots) {
-    AddOreSpot(island.AddAt(site), site, &site == &spots.back() ? models::GoldOrePile() : models::IronOrePile());
+    AddOreSpot(island.AddAt(site), site,
+               &site == &spots.back() ? models::GoldOrePile() : models::IronOrePile());
   }
 
   const Action freeMiners = [&spawner = AddMiners(island)] { Free(spawner); };

@@ -3,8 +3,8 @@
 #include "content/islands/island_builder.h"
 #include "content/islands/tree_templates.h"
 #include "content/map/view_tower.h"
-#include "content/pickups/pickups.h"
 #include "content/people/islanders.h"
+#include "content/pickups/pickups.h"
 #include "content/tables/table_reader.h"
 
 namespace velmarin {

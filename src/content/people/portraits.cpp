@@ -49,7 +49,8 @@ Sprite SharedPortrait(const std::string& name, const Outfit& outfit) {
 }  // namespace
 
 Sprite VillagerPortrait(int variant) {
-  return SharedPortrait("Villager" + std::to_string(variant % Figure::kVillagerVariants), VillagerOutfit(variant));
+  return SharedPortrait("Villager" + std::to_string(variant % Figure::kVillagerVariants),
+                        VillagerOutfit(variant));
 }
 
 Sprite EnemyPortrait(HumanType type) {

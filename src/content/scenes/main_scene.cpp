@@ -10,6 +10,7 @@
 #include "content/scenes/main_camera.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/building_panels.h"
+#include "content/ui/cave_ui.h"
 #include "content/ui/farm_hud.h"
 #include "content/ui/leaderboard_panel.h"
 #include "content/ui/main_canvas.h"
@@ -33,7 +34,6 @@
 #include "services/app_update_checker.h"
 #include "services/leader_board.h"
 #include "ui/ui_manager.h"
-#include "content/ui/cave_ui.h"
 
 namespace velmarin {
 namespace {

@@ -45,26 +45,27 @@ void AddCavePanel(UiManager& ui) {
 }
 
 Template CallBubble(Sprite picture, std::string words) {
-  return {"CallBubble", [picture, words](Object& root) {
-            static const AnimationGraph bob([](AnimationGraph& states) {
-              states.Add("Bob", 1.2f).Move("Balloon", {{0, kZero}, {0.5f, kUp * 14.0f}, {1, kZero}}).Loop();
-            });
-            constexpr Vec2 kSize{330, 124};
-            constexpr float kTail = 18;
-            const Shape shape{.radius = 44,
-                              .shadowColor = palette::kHudInk.WithAlpha(0.45f),
-                              .shadowOffset = {0, -4},
-                              .shadowBlur = 12};
-            root.Add<UiRect>().Sized(kSize + Vec2(0, kTail)).Pin(anchor::kBottom);
-            Object& balloon =
-                RectOf(kit::Plate(root, "Balloon", palette::kPaper, shape)).Sized(kSize).Pin(anchor::kTop).object;
-            RectOf(kit::Icon(balloon, "Tail", glyphs::Pointer(), 44, palette::kPaper))
-                .CenterOn(anchor::kBottom, {0, -6})
-                .object.SetLocalRotation(Euler(0, 0, 180));
-            RectOf(kit::Icon(balloon, "Picture", picture, kSize.y - kGap)).Pin(anchor::kLeft, {kGap, 0});
-            kit::Caption(balloon, "Words", words, kValue, {.left = kSize.y, .right = kTightGap});
-            root.Add<Animator>(bob);
-          }};
+  return {
+      "CallBubble", [picture, words](Object& root) {
+        static const AnimationGraph bob([](AnimationGraph& states) {
+          states.Add("Bob", 1.2f).Move("Balloon", {{0, kZero}, {0.5f, kUp * 14.0f}, {1, kZero}}).Loop();
+        });
+        constexpr Vec2 kSize{330, 124};
+        constexpr float kTail = 18;
+        const Shape shape{.radius = 44,
+                          .shadowColor = palette::kHudInk.WithAlpha(0.45f),
+                          .shadowOffset = {0, -4},
+                          .shadowBlur = 12};
+        root.Add<UiRect>().Sized(kSize + Vec2(0, kTail)).Pin(anchor::kBottom);
+        Object& balloon =
+            RectOf(kit::Plate(root, "Balloon", palette::kPaper, shape)).Sized(kSize).Pin(anchor::kTop).object;
+        RectOf(kit::Icon(balloon, "Tail", glyphs::Pointer(), 44, palette::kPaper))
+            .CenterOn(anchor::kBottom, {0, -6})
+            .object.SetLocalRotation(Euler(0, 0, 180));
+        RectOf(kit::Icon(balloon, "Picture", picture, kSize.y - kGap)).Pin(anchor::kLeft, {kGap, 0});
+        kit::Caption(balloon, "Words", words, kValue, {.left = kSize.y, .right = kTightGap});
+        root.Add<Animator>(bob);
+      }};
 }
 
 }  // namespace velmarin

@@ -3,11 +3,11 @@
 #include "content/icons.h"
 #include "content/ui/hud.h"
 #include "content/ui/resource_lists.h"
+#include "content/ui/weapon_ui.h"
 #include "control/game_control.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/pointer_handler.h"
 #include "ui/ui_manager.h"
-#include "content/ui/weapon_ui.h"
 
 namespace velmarin {
 namespace {

@@ -34,13 +34,16 @@ Object& AddMarker(Object& missile, float radius) {
   Object& marker = missile.AddChild("Marker");
   marker.Hide();
   Object& ring = marker.AddChild("Ring").SetLocalScale({radius, 1, radius});
-  ring.Add<MeshRenderer>(models::TargetRing(), Material{.tint = palette::kRed, .unlit = true, .castsShadow = false});
-  ring.Add<MeshRenderer>(models::TargetDisc(),
-                         Material{.tint = palette::kRed.WithAlpha(0.22f), .blend = Blend::Transparent, .unlit = true});
+  ring.Add<MeshRenderer>(models::TargetRing(),
+                         Material{.tint = palette::kRed, .unlit = true, .castsShadow = false});
+  ring.Add<MeshRenderer>(
+      models::TargetDisc(),
+      Material{.tint = palette::kRed.WithAlpha(0.22f), .blend = Blend::Transparent, .unlit = true});
   marker.Add<PlaySound>(sounds::Appear());
-  marker.Add<Animator>(aiming).On("Whistle", [&marker, &whistle = PlaySound::OnCall(marker, sounds::MissileFall())] {
-    whistle.Play(marker.Position());
-  });
+  marker.Add<Animator>(aiming).On("Whistle",
+                                  [&marker, &whistle = PlaySound::OnCall(marker, sounds::MissileFall())] {
+                                    whistle.Play(marker.Position());
+                                  });
   return marker;
 }
 

@@ -59,7 +59,8 @@ void BuildShot(Object& shot) {
   auto& flight = shot.Add<ExplodingProjectile>();
   flight.hitLayer = {layers::kDefault, layers::kRobotGround, layers::kOther, layers::kItem, layers::kHuman};
   shot.Add<SphereCollider>(flight.radius);
-  shot.Add<MeshRenderer>(effects::FlameMesh(), Material{.tint = palette::kLamp, .unlit = true, .castsShadow = false});
+  shot.Add<MeshRenderer>(effects::FlameMesh(),
+                         Material{.tint = palette::kLamp, .unlit = true, .castsShadow = false});
   shot.SetLocalScale({0.4f, 0.4f, 0.9f});
 
   ParticleSettings glow = effects::Flash(2.4f, palette::kFire.WithAlpha(0.7f), 0.5f);
@@ -121,7 +122,8 @@ void BuildFlamethrower(Object& object) {
   effects::Fire(nozzle.AddChild("PilotLight").SetLocalScale(0.35f));
   Object& jet = nozzle.AddChild("Jet");
   effects::FlameJet(jet);
-  for (ParticleSystem* layer : jet.GetAllInChildren<ParticleSystem>()) layer->delay = Flamethrower::kIgnitionSeconds;
+  for (ParticleSystem* layer : jet.GetAllInChildren<ParticleSystem>())
+    layer->delay = Flamethrower::kIgnitionSeconds;
 
   // It reaches down to the ground all along the jet.
   constexpr Vec3 kVolumeCenter{0, -1.2f, 0.8f + kFlameLength / 2};
@@ -156,7 +158,8 @@ void BuildSpeedEffect(Object& object) {
   Object& boosters = object.AddChild("Boosters", {0, 0.15f, -0.2f});
   PlaySound::OnCall(boosters, sounds::SpeedDown());
   boosters.Add<MeshRenderer>(models::Boosters());
-  for (const float side : {-1, 1}) AddExhaust(boosters.AddChild("Nozzle", models::kBoosterNozzle * Vec3(side, 1, 1)));
+  for (const float side : {-1, 1})
+    AddExhaust(boosters.AddChild("Nozzle", models::kBoosterNozzle * Vec3(side, 1, 1)));
   object.Add<PlaySound>(sounds::SpeedUp());
   AddShake(object, 0.15f).isShakeAwake = true;
 }

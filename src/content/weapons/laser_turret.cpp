@@ -86,7 +86,8 @@ void BuildLaserTurret(Object& site) {
 
   Object& head = site.AddChild("Head", models::kLaserMount);
   head.Add<MeshRenderer>(models::LaserTurretHead());
-  head.Add<Sweep>(AddBeam(head), effects::OnDemand(effects::Fire(site.AddChild("Fire").SetLocalScale(1.4f))), hum);
+  head.Add<Sweep>(AddBeam(head), effects::OnDemand(effects::Fire(site.AddChild("Fire").SetLocalScale(1.4f))),
+                  hum);
 }
 
 }  // namespace velmarin

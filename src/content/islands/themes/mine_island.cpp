@@ -1,6 +1,6 @@
 // 矿山岛: snow under three peaks, with the mine at their foot.
-#include "content/islands/island_builder.h"
 #include "content/buildings/mine.h"
+#include "content/islands/island_builder.h"
 
 namespace velmarin::themes {
 namespace {
