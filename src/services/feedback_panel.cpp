@@ -17,20 +17,22 @@ int Utf16Length(std::string_view text) {
   return length;
 }
 
-void Tell(std::string_view outcome) { Ui().ShowLittleFloatText(GameTools::GetTranslation(outcome)); }
+// In a popup: during this panel's pause a small message would hold up all that follow it.
+void Refuse(std::string_view reason) { Ui().ShowTips(GameTools::GetTranslation(reason)); }
 
 }  // namespace
 
 void FeedbackPanel::SendEmail() const {
   const std::string& text = input->Text();
-  if (IsBlank(text) || Utf16Length(text) < kShortestText) return Tell("再多写几个字吧");
+  if (IsBlank(text) || Utf16Length(text) < kShortestText) return Refuse("再多写几个字吧");
 
   const PlayerData& player = GameDataManager::playerData;
   const Result<> sent = GameTools::SendEmail(
       "《Velmarin》反馈",
       fmt::format("反馈内容:\n{0}\n来自玩家: {1}\n玩家id: {2}", text, player.playerName, player.playerId));
-  if (!sent) Log::Warning("the feedback was not sent: {}", sent.Error().reason);
-  Tell(sent ? "发送完毕" : "没能发出，请稍后再试");
+  if (sent) return Ui().ShowLittleFloatText(GameTools::GetTranslation("发送完毕"));
+  Log::Warning("the feedback was not sent: {}", sent.Error().reason);
+  Refuse("没能发出，请稍后再试");
 }
 
 }  // namespace velmarin

@@ -59,8 +59,7 @@ Routine UiManager::SetLittleFloatText() {
     Object& message = ObjectPoolManager::objectPool["LittleFloatText"]->Spawn().SetLocalScale(1);
     message.Require<LittleFloatText>().Init(littleFloatText_.front());
     littleFloatText_.pop_front();
-    // In real time, as panels that pause the game answer the player this way too.
-    co_await RealSeconds(kLittleTextInterval);
+    co_await Seconds(kLittleTextInterval);
   }
 }
 

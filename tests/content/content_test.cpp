@@ -85,6 +85,7 @@ TEST(ContentTest, EveryKeyThatTheCodeNamesExists) {
   });
   EXPECT_GT(named, 15) << "the search no longer finds the loads";
 
+  for (const auto& kind : MembersOf(HumanType{})) EXPECT_TRUE(Assets::Has(kind.name)) << kind.name;
   for (const auto& keys : {Game().seaItemAssets, Game().treeItemAssets}) {
     EXPECT_FALSE(keys.empty());
     for (const std::string& key : keys) EXPECT_TRUE(key.empty() || Assets::Has(key)) << key;
@@ -141,6 +142,19 @@ TEST(ContentTest, ViewTowersReachEveryIslandOfASeamlessMap) {
   }
 }
 
+// Where two of them overlap they keep forcing each other out, and their buttons vanish under the finger.
+void ExpectExclusiveZonesApart(const Object& island) {
+  const auto zones = island.GetAllInChildren<Interaction>();
+  for (const Interaction* a : zones) {
+    for (const Interaction* b : zones) {
+      if (a == b) break;
+      if (!a->isOnly || !b->isOnly) continue;
+      EXPECT_GT(Distance(a->object.Position(), b->object.Position()), a->radius + b->radius)
+          << a->object.name << " and " << b->object.name;
+    }
+  }
+}
+
 TEST(ContentTest, EveryIslandCanBeEnteredAndLeavesNoLoadBehind) {
   Scenario game(R"({"PlayerData": {"level": 50, "health": 5500}})");
   const auto tour = [&game] {
@@ -151,6 +165,7 @@ TEST(ContentTest, EveryIslandCanBeEnteredAndLeavesNoLoadBehind) {
       EXPECT_FALSE(island->visableTowerResource.group.empty());
       EXPECT_FALSE(island->resourcesTypes.empty());
       EXPECT_THAT(game.All<Treasure>(), testing::Not(IsEmpty()));
+      ExpectExclusiveZonesApart(Game().curIsland->object);
       for (const Label* label : game.All<Label>()) EXPECT_EQ(Label::MissingGlyphs(label->text), "");
       while (game.CanPress("Popup/CloseBtn")) game.TapOn("Popup/CloseBtn");
     }

@@ -95,8 +95,19 @@ TEST(UiManagerTest, PausesAndTouchBlocksAreCountedAndMessagesQueue) {
   game.Wait(0.5);
   EXPECT_TRUE(game.Shows("甲"));
   EXPECT_FALSE(game.Shows("乙"));
+
+  // A pause holds up the queue, and keeps a banner standing.
+  Ui().ShowFloatText("丙");
+  GameTools::GamePause("Test");
+  game.Wait(1);
+  EXPECT_FALSE(game.Shows("乙"));
+  game.Wait(4);
+  GameTools::GameResume("Test");
   game.Wait(0.5);
   EXPECT_TRUE(game.Shows("乙"));
+  EXPECT_TRUE(game.Shows("丙"));
+  game.Wait(3);
+  EXPECT_FALSE(game.Shows("丙"));
 }
 
 TEST(InteractionTest, AnExclusiveTriggerForcesOutOnlyOneThatTheRobotIsStillInAndDoesSoFirst) {

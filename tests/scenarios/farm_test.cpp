@@ -57,6 +57,13 @@ TEST_F(FarmTest, TheFarmerSowsHarvestsAndClears) {
   EXPECT_TRUE(game.All<CropItem>().empty());
 }
 
+TEST_F(FarmTest, TheCloseUpHoldsBetweenTheFieldAndTheBarn) {
+  game.Approach("Barn");
+  game.TapWhenReady("WatchFarm");
+  game.Wait(2);
+  EXPECT_TRUE(Farm().isFarmCamera);
+}
+
 TEST_F(FarmTest, ASuccessorFinishesTheHarvestAndNoPlotPaysTwice) {
   Ripen();
   WalkToField();

@@ -106,6 +106,7 @@ TEST(FeedbackTest, SentIsSaidOnlyOfAMailThatWentOut) {
     game.TapOn("Popup/Send");
     game.Wait(0.3);
     const bool isSent = game.Shows("发送完毕");
+    if (!isSent) game.TapWhenReady("TipsUi/Popup/CloseBtn");
     game.Wait(4);
     return isSent;
   };

@@ -125,7 +125,13 @@ Building& AddBarn(IslandBuilder& island, FarmControl& farm) {
 
 void AddFieldZone(FarmControl& farm, const Building& barn) {
   Interaction& zone = AddNearbyZone(farm.object, kFieldReach);
-  OfferNearby(zone, Watching(farm, [&farm] { farm.ChangeCamera(); }));
+  // It reaches into the barn's zone, where a barn that stands offers the close-up itself.
+  zone.isOnly = false;
+  NearbyAction watching = Watching(farm, [&farm] { farm.ChangeCamera(); });
+  watching.isOffered = [&barn, &atBarn = barn.object.Require<Interaction>(), isOffered = watching.isOffered] {
+    return isOffered() && (barn.isDestroyed || !atBarn.isEnter);
+  };
+  OfferNearby(zone, std::move(watching));
   OfferNearby(zone,
               {"HireFarmer", "请农夫", *GameTools::LoadAssetByKey<Sprite>("Icons/Farmer"),
                [&farm] { farm.SetFarmer(); }, [&farm, &barn] { return !farm.farmer && !barn.isDestroyed; }});

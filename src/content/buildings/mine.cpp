@@ -89,7 +89,7 @@ void AddOreSpot(Object& spot, const Site& site, const Mesh& heap) {
   spot.Add<MeshRenderer>(heap);
   spot.Add<Body>(Body::Motion::Kinematic);
   spot.Add<CapsuleCollider>(site.solid, site.solid * 4, kUp);
-  OfferPanel(MarkNearbyZone(spot.Add<Ore>(), site.radius + 0.6f), IsOpen);
+  OfferPanel(MarkNearbyZone(spot.Add<Ore>(), site.radius + 0.4f), IsOpen);
 }
 
 HumanGround& AddMiners(IslandBuilder& island) {

@@ -43,7 +43,8 @@ void BuildViewTower(Object& site) {
   site.Add<Animator>(scan);
 
   auto& tower = site.Add<VisableTower>();
-  MarkNearbyZone(tower, kNearbyRadius);
+  // Not exclusive: its panel takes no room from the buttons of a building next to it.
+  MarkNearbyZone(tower, kNearbyRadius).isOnly = false;
   tower.levelUpPoint = site.AddChild("LevelUpPoint", kUp);
   tower.OnPlayerEnter.Listen([] { Ui().visableTowerPanel->ShowPanel(); });
   tower.OnPlayerExit.Listen([] { Ui().visableTowerPanel->HidePanel(); });

@@ -25,7 +25,7 @@ namespace velmarin {
 namespace {
 
 constexpr int kTimberjacksInCrew = 3;
-// Far enough for the robot to stop before it treads on the speaker.
+// Far enough for the robot to stop before it stands over the speaker.
 constexpr float kTalkingDistance = 6;
 constexpr Vec3 kAboveHead{0, 2, 0};
 

@@ -27,10 +27,10 @@ Object& AddHiddenLayer(Object& canvas, std::string name) {
 // A hidden strip of text, `height` above the middle of the screen.
 Label& AddBanner(Object& layer, std::string name, float height, Color color, Sprite glyph = {}) {
   static const AnimationGraph popIn([](AnimationGraph& states) {
-    // It is not hidden while the game is paused, so it fades by itself rather than stand over a panel.
-    states.Add("Show", 3)
-        .Scale("", {{0, Vec3(0.6f)}, {0.08f, kOne, Ease::OutBack}})
-        .Value("Alpha", {{0.9f, 1}, {1, 0}});
+    states.Add("Show", 0.24f).Scale("", {{0, Vec3(0.6f)}, {1, kOne, Ease::OutBack}});
+  });
+  static const AnimationGraph fadeOut([](AnimationGraph& states) {
+    states.Add("Stay", 3).Value("Alpha", {{0.9f, 1}, {1, 0}});
   });
   Object& banner = kit::Row(layer, std::move(name));
   banner.Hide();
@@ -38,10 +38,14 @@ Label& AddBanner(Object& layer, std::string name, float height, Color color, Spr
   banner.Require<LayoutGroup>().padding = Insets::Sides(kWideGap, kGap);
   banner.Add<Image>(color, Shape{.radius = 52, .border = 4, .borderColor = kWhite.WithAlpha(0.85f)});
   FadeGroup& fade = banner.Add<FadeGroup>();
-  banner.Add<Animator>(popIn, Clock::Real).Drive("Alpha", [&fade](float alpha) { fade.alpha = alpha; });
+  // It pops up even in a pause, but its stay is counted in game time.
+  banner.Add<Animator>(popIn, Clock::Real);
   if (glyph) kit::Icon(banner, "Icon", std::move(glyph), 64, palette::kYellow);
   Label& text = kit::Text(banner, "Text", {}, Wrapping(Outlined(kLargeType, EdgeOf(color).WithAlpha(1))));
   RectOf(text).FitWidth().maxSize.x = 820;
+  text.object.Add<Animator>(fadeOut, Clock::Game).Drive("Alpha", [&fade](float alpha) {
+    fade.alpha = alpha;
+  });
   return text;
 }
 
@@ -87,12 +91,13 @@ UiManager& BuildMainCanvas(Object& scene, GameControl& control) {
   ui.islandPanel = AddLayer(canvas, "IslandHud");
   BuildIslandHud(ui, control);
   ui.mapPanel = AddHiddenLayer(canvas, "MapHud");
+  // Behind the panels, as a banner stays up for as long as one of them pauses the game.
+  BuildFloatTexts(AddLayer(canvas, "FloatTexts"), ui);
   AddLayer(canvas, "Panels");
   // Behind the tips, whose text they would otherwise drift across.
   ui.littleFloatTextRoot =
       UiRect::Create(canvas, "Messages").Sized({}).Pin(anchor::kCenter, {0, -200}).object;
   ui.tipsRoot = AddLayer(canvas, "Tips");
-  BuildFloatTexts(AddLayer(canvas, "FloatTexts"), ui);
   BuildLoadingPanel(AddHiddenLayer(canvas, "Loading"), ui);
   ui.StopTouhPanel = AddHiddenLayer(canvas, "StopTouch");
   ui.StopTouhPanel->Add<Image>().catchesTouches = true;

@@ -95,7 +95,7 @@ void AddLevelUpView(LoggingPanel& panel, Object& popup) {
   panel.addLevelButton->onClick.Listen([&panel] { panel.OnAddLevelButtonClick(); });
   panel.onLevelBought.Listen([&fanfare = AddSound(panel, sounds::LevelUp())] {
     fanfare.Play(kZero);
-    Ui().ShowFloatText("加工厂升级了");
+    Ui().ShowLittleFloatText("加工厂升级了");
     if (Game().building) ShowPassingEffect("BuildingLevelUpEffect", Game().building->object.Position());
   });
 }
