@@ -135,7 +135,7 @@ void BuildHumanFirstTips(Object& root) {
   Object& card = kit::Card(popup);
   AddAdvice(card, "Enemies", EnemyPortrait(HumanType::Swordsman), "穿红衣的是敌人，\n一靠近就会攻击你。");
   AddAdvice(card, "Weapons", icons::Missile(), "可以直接踩上去，\n也可以用补给箱里的武器。");
-  AddAdvice(card, "Friends", VillagerPortrait(0), "村民和工人是朋友，\n开火时小心别误伤。");
+  AddAdvice(card, "Friends", VillagerPortrait(0), "村民和工人是朋友，\n他们不会攻击你。");
   kit::TextButton(popup, "CloseBtn", "知道了");
 }
 
