@@ -50,7 +50,7 @@ Label& AddBanner(Object& layer, std::string name, float height, Color color, Spr
 }
 
 void BuildFloatTexts(Object& layer, UiManager& ui) {
-  ui.floatText = AddBanner(layer, "FloatText", 300, palette::kHudInk.WithAlpha(0.85f));
+  ui.floatText = AddBanner(layer, "FloatText", 640, palette::kHudInk.WithAlpha(0.85f));
   Label& warning = AddBanner(layer, "IslandLevelWarning", 480, palette::kRed, glyphs::Warning());
   warning.text = "岛屿等级高于你，请小心！";
   ui.islandLevelWarrning = warning.object.Parent();
