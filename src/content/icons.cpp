@@ -61,7 +61,7 @@ Sprite Hammer() { return Icon("Hammer", models::HammerEmblem(), kFaceOn); }
 Sprite Heart() { return Icon("Heart", models::HeartEmblem(), kFaceOn); }
 Sprite Attack() { return Icon("Attack", models::AttackEmblem(), kFaceOn); }
 Sprite Trade() { return Icon("Trade", models::TradeEmblem(), kFaceOn); }
-Sprite Station() { return Icon("Station", models::StationEmblem(), kFromCorner); }
+Sprite Station() { return Icon("Station", models::StationEmblem(), kFaceOn); }
 Sprite Island() { return Icon("Island", models::IslandEmblem(), kFromCorner); }
 Sprite LargeIsland() {
   IconView view = kFromCorner;

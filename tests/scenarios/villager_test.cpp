@@ -187,5 +187,12 @@ TEST(MoodTest, TheBarIntroducesItselfOnceAndThenDecays) {
   game.WaitUntil("the help", [&] { return game.Shows(kHelp); });
 }
 
+TEST(WelcomeTest, TheMoodIsIntroducedOnlyOnceTheGoalHasBeenRead) {
+  Scenario game(Scenario::FreshSave{});
+  game.Wait(20);
+  EXPECT_FALSE(game.ShowsText("友善值越高"));
+  game.PassWelcome();
+}
+
 }  // namespace
 }  // namespace velmarin

@@ -210,11 +210,14 @@ Mesh TradeEmblem() {
 
 Mesh StationEmblem() {
   return Model("StationEmblem", [](MeshBuilder& m) {
-    m.Lathe({{0.3f, 0}, {0.8f, 0.2f}, {0.8f, 0.28f}, {0.42f, 0.46f}}, kSteel, 12);
-    m.Dome({0.4f, 0.42f, 0.4f}, kCyan, 10).Glow(0.3f).At(0, 0.45f, 0);
-    m.Blob(0.08f, kOrange, 0).Glow(0.5f).At(0, 0.35f, 0.66f).Radial(8);
-    m.Beam({0, 0.1f, 0.35f}, {0, -0.26f, 0.56f}, 0.1f, kIronDark).Radial(3);
-    m.All().Turn(0, 0, 10);
+    constexpr int kSides = 12;
+    m.Lathe({{0.3f, 0}, {0.2f, 0.2f}}, kIronDark, kSides);
+    m.Lathe({{0.3f, 0.2f}, {0.44f, 0.5f}, {0.47f, 0.85f}, {0.38f, 1.25f}}, kSteel, kSides).Gradient(kWhite);
+    m.Lathe({{0.39f, 1.25f}, {0.24f, 1.55f}, {0, 1.78f}}, kOrange, kSides);
+    m.Blob(0.24f, kNavy).Scale({1, 1, 0.4f}).At(0, 0.88f, -0.42f);
+    m.Blob(0.17f, kCyan).Glow(0.4f).Scale({1, 1, 0.5f}).At(0, 0.88f, -0.48f);
+    m.Plate({{0.3f, 0.25f}, {0.76f, -0.1f}, {0.76f, 0.38f}, {0.4f, 0.75f}}, 0.12f, kOrange, 0.03f).MirrorX();
+    m.All().Turn(0, 0, -25);
   });
 }
 

@@ -107,6 +107,12 @@ HumanGround::GroundAndHuman GroupAt(const IslandBuilder& island, Object& place, 
           .humen = std::vector(count, type)};
 }
 
+// A newcomer reads the goal first, so that the two tips never lie on top of each other.
+Routine IntroduceMood() {
+  co_await Until([] { return GameDataManager::guide.firstTips; });
+  Game().FirstHumanMood();
+}
+
 void AddVillagers(IslandBuilder& island, ShowHideEvents& visit) {
   const IslandPlan& plan = island.design.plan;
   const Site& site = island.SiteNamed("Villagers");
@@ -121,7 +127,7 @@ void AddVillagers(IslandBuilder& island, ShowHideEvents& visit) {
     storyteller.isMainTask = true;
     storyteller.taskIndex = plan.mainRequest;
   }
-  visit.onShown.Listen([] { Game().FirstHumanMood(); });
+  visit.onShown.Listen([] { Game().Start(IntroduceMood()); });
 }
 
 void AddTimberjacks(IslandBuilder& island, ShowHideEvents& visit) {

@@ -4,7 +4,6 @@
 #include "content/islands/island_builder.h"
 #include "content/models/vessels.h"
 #include "content/props/props.h"
-#include "content/ui/nearby.h"
 #include "content/ui/villager_ui.h"
 #include "core/layers.h"
 #include "engine/animation/animator.h"
@@ -12,13 +11,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
-#include "ui/ui_manager.h"
 
 namespace velmarin {
 namespace {
 
 constexpr Vec3 kHullSize{4.4f, 8, 11};
-constexpr float kHailRadius = 10;
 
 const AnimationGraph& Swell() {
   static const AnimationGraph kGraph([](AnimationGraph& graph) {
@@ -35,10 +32,6 @@ void BuildBubble(Object& root) {
   MoodBubble().Instantiate(root).At<Image>("Face/Sign").sprite = icons::Trade();
 }
 
-void HailCaptain() {
-  Ui().ShowTips("椰子和海产都是抢手货！\n玩家达到5级后，邻居的船会停靠家园岛，到时可以去交易。", "商船");
-}
-
 }  // namespace
 
 void AddTradingShip(IslandBuilder& island) {
@@ -50,8 +43,6 @@ void AddTradingShip(IslandBuilder& island) {
   Object& hull = anchorage.AddChild("Hull");
   hull.Add<MeshRenderer>(models::TradingShip(), Material{.givesWay = true});
   hull.Add<Animator>(Swell());
-
-  OfferNearby(AddNearbyZone(anchorage, kHailRadius), {"HailShip", "商船", icons::Trade(), HailCaptain});
 }
 
 }  // namespace velmarin

@@ -96,6 +96,8 @@ void AddPlayerBlock(UiManager& ui, GameControl& control) {
   RectOf(level).Sized({68, 46}).Pin(anchor::kBottomRight, {kTightGap / 2, -kTightGap / 2});
   panel.playerLevelText = kit::Caption(level, "Text", {}, Outlined(kSmallType, EdgeOf(palette::kUiAmber)));
   ui.playerLevelUpArrowTip = hud::AddHintArrow(panel.healthSlider->object, anchor::kRight);
+  // Small enough to bob in the gap between the two corners.
+  ui.playerLevelUpArrowTip->SetLocalScale(0.65f);
   const auto open = [&ui] {
     ui.playerLevelUpArrowTip->Hide();
     ui.palyerDataPanel->object.Show();

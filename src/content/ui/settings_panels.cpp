@@ -128,6 +128,8 @@ void AddFeedbackPanel(UiManager& ui) {
 }
 
 void AddVersionNote(UiManager& ui) {
+  // Then it leaves by itself, rather than lie over the view for good.
+  constexpr double kReadingSeconds = 10;
   constexpr Vec2 kMargin{kGap + kTightGap, kTightGap};
   Object& note =
       kit::Plate(hud::SlotOf(*ui.islandPanel, hud::Slot::Notices), "VersionNote", palette::kHudGlass).object;
@@ -141,7 +143,10 @@ void AddVersionNote(UiManager& ui) {
   ground.text = text;
   ground.backgroundImage = note.Require<Image>();
   ground.offset = kMargin + Vec2(kGap + kTightGap, 0);
-  note.Add<AnimatedButton>().onClick.Listen([&note] { note.Hide(); });
+  const auto close = [&note] { note.Hide(); };
+  note.Add<AnimatedButton>().onClick.Listen(close);
+  auto& events = note.Add<ShowHideEvents>();
+  events.onShown.Listen([&events, close] { events.After(kReadingSeconds, close); });
   ui.versonUpdateTextPanel = note;
 }
 
