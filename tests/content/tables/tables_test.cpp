@@ -57,6 +57,20 @@ TEST_F(TablesTest, TheTablesHoldTheKeysThatTheCodeReliesOn) {
   EXPECT_NE(Assets::Load<RandomHumanName>("RandomHumanName")->GetRandomName().ToString(), "");
 }
 
+TEST_F(TablesTest, TheTablesThatTheGameDoesNotReadCanStillBeWritten) {
+  const auto yields = ParseTable<IslandResourceConfig>(
+      "t.json", R"({"IslandResourceConfigs": {"1,0,-1": {"group": ["Wood", "Coral"]}}})");
+  ASSERT_TRUE(yields) << yields.Error().reason;
+  EXPECT_THAT(yields->IslandResourceConfigs.at({1, 0, -1}).group,
+              ElementsAre(ResourcesType::Wood, ResourcesType::Coral));
+
+  const auto shop = ParseTable<ShopExchangeItems>(
+      "t.json", R"({"items": [{"itemA": "Plank", "itemB": "Iron", "proportion": 3}]})");
+  ASSERT_TRUE(shop) << shop.Error().reason;
+  EXPECT_EQ(shop->items.at(0).itemB, ResourcesType::Iron);
+  EXPECT_EQ(shop->items.at(0).proportion, 3);
+}
+
 TEST_F(TablesTest, AMistakeIsReportedWithItsFileEntryAndValue) {
   EXPECT_EQ(
       MistakeIn<ResourceGroup>(R"({"group": [{"type": "Wood", "count": 1}, {"type": "Wod", "count": 1}]})"),

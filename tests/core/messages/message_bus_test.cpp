@@ -39,6 +39,17 @@ TEST_F(MessageBusTest, ReceiversHearInOrderFromTheirFirstFrameUntilTheyAreDestro
   EXPECT_EQ(GlobalMessageEventManager::instance->receivers.size(), 1);
 }
 
+TEST_F(MessageBusTest, ASenderPublishesOnceThereIsAManager) {
+  const GlobalMessageEventSender& sender = Object::Create("Button").Add<GlobalMessageEventSender>();
+  Receiver('a');
+  sender.GlobalMessage("Go");
+  EXPECT_EQ(log.Count("'GlobalMessageEventManager' is missing"), 1);
+  EXPECT_EQ(heard, "");
+  Frames(1);
+  sender.GlobalMessage("Go");
+  EXPECT_EQ(heard, "a");
+}
+
 TEST_F(MessageBusTest, ASecondManagerGivesWayToTheFirst) {
   Receiver('a');
   Frames(1);
