@@ -105,5 +105,15 @@ TEST_F(OpenTradeTest, AVideoBringsAnotherBundleThreeTimesADay) {
   EXPECT_FALSE(game.CanPress("RefreshButton"));
 }
 
+TEST_F(OpenTradeTest, TheShipOffersTheTradeToARobotOnItsLanding) {
+  game.WalkTo({20, 0, -8});
+  game.WalkTo(game.First<RecycleShip>().guideArrowPosition->Position(), 5);
+  game.TapWhenReady("OpenTrade");
+  game.Wait(0.4);
+  game.TapOn("RecycleButton");
+  game.CollectReward();
+  EXPECT_TRUE(Store::recycleData.hasRecycled);
+}
+
 }  // namespace
 }  // namespace velmarin
