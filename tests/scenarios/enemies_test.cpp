@@ -8,7 +8,7 @@
 #include "control/game_control.h"
 #include "core/game_data_manager.h"
 #include "core/pools/object_pool_manager.h"
-#include "support/scenario.h"
+#include "support/armed_scenario.h"
 
 namespace velmarin {
 namespace {
@@ -75,6 +75,20 @@ TEST(EnemiesTest, AFootKillsALivingSoldierOnceAndNeverACannon) {
   foot.CheckDamage();
   EXPECT_EQ(Kills(), kills);
   EXPECT_TRUE(game.First<Cannon>().isAlive);
+}
+
+TEST(EnemiesTest, AMissileAtACannonLeavesItsWreck) {
+  ArmedScenario game(R"({"PlayerData": {"level": 50, "health": 5500}})");
+  game.Visit(-2, -1);
+  const Ref cannon(game.First<Cannon>());
+  game.Place(GroundPoint(cannon->object.Position()) + Vec2(0, -3));
+  game.Fire(SupplyType::Missile);
+  game.WaitUntil(
+      "the cannon's end", [&] { return !cannon->isAlive; }, 5);
+  game.Wait(3);
+  ASSERT_TRUE(cannon);
+  EXPECT_TRUE(cannon->dieEffect->IsActive());
+  EXPECT_FALSE(cannon->object.Get<Collider>());
 }
 
 TEST(EnemiesTest, LeavingWithShotsInTheAirLeavesNothingBehind) {

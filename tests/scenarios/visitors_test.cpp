@@ -61,6 +61,8 @@ TEST(TradeTest, TheNeighbourComesAtLevelFiveAndIsAnnouncedOnce) {
   game.Reopen();
   EXPECT_FALSE(game.ShowsText("有新邻居到达"));
   EXPECT_TRUE(game.Shows("TradeTimer"));
+  game.Visit(0, 2);
+  EXPECT_FALSE(game.Shows("TradeTimer"));
 }
 
 class OpenTradeTest : public testing::Test {
