@@ -94,9 +94,15 @@ TEST_F(CaveTest, TheTreasureMinerComesEveryThreeMinutesAndGivesOnce) {
     game.MoveWallClock(clockMove);
     game.Wait(10.5);
     ASSERT_TRUE(miner.IsShown());
-    game.Place(GroundPoint(miner.Position()) + Vec2(0, -2));
+    game.Place(GroundPoint(miner.Position()) + Vec2(0, -8));
     game.WaitUntil(
-        "his find", [this] { return game.ShowsText("意外收获"); }, 1);
+        "his find",
+        [&] {
+          if (!game.ShowsText("意外收获")) game.WalkToward(miner.Position());
+          return game.ShowsText("意外收获");
+        },
+        5);
+    game.Stick({});
     game.CollectReward();
     game.Place(GroundPoint(miner.Position()) + Vec2(-6, 0));
     EXPECT_FALSE(miner.IsShown());

@@ -8,7 +8,7 @@
 #include "control/game_control.h"
 #include "core/game_data_manager.h"
 #include "core/pools/object_pool_manager.h"
-#include "support/scenario.h"
+#include "support/armed_scenario.h"
 
 namespace velmarin {
 namespace {
@@ -35,6 +35,20 @@ TEST(EnemiesTest, TheyLeaveTheLandingAloneAndKillARobotThatStandsInTheirCamp) {
       "the robot's death", [] { return !Game().playerRobot->isAlive; }, 60);
 }
 
+// The leaderboard is the one panel that leaves the game running.
+TEST(EnemiesTest, TheirKillClosesAnOpenPanel) {
+  Scenario game(kLevelThree);
+  game.Visit(-2, -1);
+  game.Place({0, 6});
+  game.TapOn("Right/Rank");
+  game.Wait(0.5);
+  ASSERT_TRUE(game.Shows("Boards/Next"));
+  game.WaitUntil(
+      "the robot's death", [] { return !Game().playerRobot->isAlive; }, 60);
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Shows("Boards/Next"));
+}
+
 TEST(EnemiesTest, AFootKillsALivingSoldierOnceAndNeverACannon) {
   Scenario game(R"({"PlayerData": {"level": 20, "health": 2500}})");
   game.Visit(-2, -1);
@@ -42,6 +56,14 @@ TEST(EnemiesTest, AFootKillsALivingSoldierOnceAndNeverACannon) {
   for (int pass = 0; pass < 10 && Kills() == 0; ++pass) game.WalkTo({0, 0, pass % 2 == 0 ? 7 : -2});
   game.WaitUntil(
       "the news", [&] { return game.ShowsText("死于践踏"); }, 2);
+  std::vector<Ref<AttackHuman>> bodies;
+  for (AttackHuman* fighter : game.All<AttackHuman>()) {
+    if (!fighter->isAlive) bodies.emplace_back(fighter);
+  }
+  ASSERT_FALSE(bodies.empty());
+  game.Wait(6);
+  EXPECT_TRUE(std::ranges::none_of(bodies, [](const Ref<AttackHuman>& body) { return bool(body); }))
+      << "the bodies are cleared away";
 
   // A body that a blast has thrown keeps its collider.
   const int kills = Kills();
@@ -53,6 +75,20 @@ TEST(EnemiesTest, AFootKillsALivingSoldierOnceAndNeverACannon) {
   foot.CheckDamage();
   EXPECT_EQ(Kills(), kills);
   EXPECT_TRUE(game.First<Cannon>().isAlive);
+}
+
+TEST(EnemiesTest, AMissileAtACannonLeavesItsWreck) {
+  ArmedScenario game(R"({"PlayerData": {"level": 50, "health": 5500}})");
+  game.Visit(-2, -1);
+  const Ref cannon(game.First<Cannon>());
+  game.Place(GroundPoint(cannon->object.Position()) + Vec2(0, -3));
+  game.Fire(SupplyType::Missile);
+  game.WaitUntil(
+      "the cannon's end", [&] { return !cannon->isAlive; }, 5);
+  game.Wait(3);
+  ASSERT_TRUE(cannon);
+  EXPECT_TRUE(cannon->dieEffect->IsActive());
+  EXPECT_FALSE(cannon->object.Get<Collider>());
 }
 
 TEST(EnemiesTest, LeavingWithShotsInTheAirLeavesNothingBehind) {

@@ -9,6 +9,7 @@
 #include "support/scenario.h"
 #include "ui/animated_button.h"
 #include "ui/guide_dirrection_arrow.h"
+#include "ui/island_data_panel.h"
 #include "ui/island_tips_ui.h"
 #include "ui/red_point.h"
 #include "ui/ui_manager.h"
@@ -223,6 +224,25 @@ TEST(MapTest, AMissingOrBrokenMapFileLeavesTheHomeIslandPlayable) {
     game.BuyViewRange();
     EXPECT_EQ(GameControl::CurIslandTile().visableDistance, 1);
   }
+}
+
+TEST(MapTest, TheIslandPanelExplainsLevelsAndFollowsTheRegrowthWhileOpen) {
+  MapScenario game(R"({"MapTileData": {"0,0,0": {"visableDistance": 2}, "0,0,2": {"visableDistance": 0}}})");
+  GameDataManager::islandCutDownTreeDic[kWheat] = {1, 2, 3, 4, 5, 6, 7, 8};
+  game.OpenMap();
+  game.TapTile(kWheat);
+  game.TapOn("Known/Level/Help");
+  EXPECT_TRUE(game.ShowsText("砍伐和种植可以提升岛屿经验值"));
+  game.TapWhenReady("Popup/CloseBtn");
+
+  const Slider& bar = *Ui().islandDataPanel->treeGrowSlider;
+  const float before = bar.Value();
+  EXPECT_FLOAT_EQ(before, IslandTile::StandingShare(kWheat));
+  game.WaitUntil(
+      "the regrowth timer", [] { return IslandTile::FelledCount(kWheat) < 8; }, 4 * 60);
+  game.Wait(2);
+  EXPECT_GT(bar.Value(), before);
+  EXPECT_FLOAT_EQ(bar.Value(), IslandTile::StandingShare(kWheat));
 }
 
 TEST(MapTest, AnIslandsNewLevelPausesForItsPopupWhoseClosingDropsTheCrate) {

@@ -148,5 +148,23 @@ TEST(RegrowButtonTest, ItWorksOnlyWhileATreeIsDownAndIsFreeOnce) {
   EXPECT_THAT(GameTools::TryGetValue(felled, kBirthIsland), IsEmpty());
 }
 
+TEST(ResourceBarTest, ATapShowsEveryStockForAMomentAndThenWoodAlone) {
+  Scenario game(R"({"GameResources": {"allResources": {"0": 50, "3": 7, "103": 2, "-1": 3}}})");
+  const auto counters = [&game] {
+    std::string shown;
+    for (const char* kind : {"Wood", "Stone", "Egg", "LevelUpPoint"}) {
+      if (game.Shows(fmt::format("Resources/{}/Count", kind))) shown += fmt::format("{} ", kind);
+    }
+    return shown;
+  };
+  EXPECT_EQ(counters(), "Wood ");
+  game.TapOn("Notices/Resources");
+  game.Wait(0.5);
+  EXPECT_EQ(counters(), "Wood Stone Egg ") << "the points are the portrait's";
+  EXPECT_EQ(game.Widget("Resources/Stone/Count").text, "7");
+  game.Wait(6);
+  EXPECT_EQ(counters(), "Wood ");
+}
+
 }  // namespace
 }  // namespace velmarin

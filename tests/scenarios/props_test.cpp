@@ -19,7 +19,7 @@ TEST(PropsTest, TheAnglerFishesWhileTheRobotIsNearWhichCannotWalkThroughHisJetty
   Scenario game;
   auto& pole = game.First<FishPole>();
   for (int visit = 0; visit < 2; ++visit) {
-    game.Place({28, -1});
+    game.WalkTo({28, 0, -1});
     game.Wait(2);
     EXPECT_EQ(pole.hookStatue, FishPole::HookStatue::Stay);
     EXPECT_NEAR(pole.hook->Position().y, 0, 0.01f) << "the float lies on the water";
@@ -29,7 +29,7 @@ TEST(PropsTest, TheAnglerFishesWhileTheRobotIsNearWhichCannotWalkThroughHisJetty
     game.Stick({0, 0});
     EXPECT_LT(game.RobotPosition().z, 3.7f);
 
-    game.Place({0, -11});
+    game.WalkTo({20, 0, -8});
     game.Wait(2);
     EXPECT_FALSE(pole.object.IsShown());
   }

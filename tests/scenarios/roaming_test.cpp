@@ -5,6 +5,7 @@
 
 #include "actors/robot/creature_controller.h"
 #include "core/layers.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "support/scenario.h"
@@ -46,6 +47,25 @@ TEST_P(RoamingTest, TheRobotStaysOnItsFeetAndOutOfWalls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VillageAndCliffs, RoamingTest, testing::Values(Vec3Int{0, 0, 0}, Vec3Int{2, 0, -6}));
+
+TEST(CameraTurnTest, HoldingTheControlSwingsTheViewAndTheStickSteersAlongIt) {
+  Scenario game;
+  const auto heading = [] { return Flat(VirtualCamera::Live()->object.Forward()); };
+  const Vec3 before = heading();
+  game.Press(game.Widget("CameraTurn").rect.Center());
+  game.Wait(1);
+  game.Release();
+  const Vec3 turned = heading();
+  EXPECT_GT(Angle(before, turned), 20);
+  game.Wait(1);
+  EXPECT_LT(Angle(heading(), turned), 1) << "it stops when let go";
+
+  const Vec3 start = Scenario::RobotPosition();
+  game.Stick({0, 1});
+  game.Wait(1);
+  game.Stick({});
+  EXPECT_LT(Angle(Flat(Scenario::RobotPosition() - start), turned), 15);
+}
 
 }  // namespace
 }  // namespace velmarin

@@ -23,6 +23,7 @@ TEST(SettingsTest, ChoicesActAtOnceAndAreSavedByClosing) {
   Scenario game;
   OpenSettings(game);
   EXPECT_THAT(GameTools::PauseId, ElementsAre("GameSetting"));
+  EXPECT_TRUE(game.Shows("V" + App::Options().version));
   for (const std::string row : {"Music", "Sound", "HighFrameRate"}) {
     game.TapOn(row + "/Track/Button");
     EXPECT_FALSE(game.CanPress(row + "/Track/Button")) << "while it slides";

@@ -61,6 +61,8 @@ TEST(TradeTest, TheNeighbourComesAtLevelFiveAndIsAnnouncedOnce) {
   game.Reopen();
   EXPECT_FALSE(game.ShowsText("有新邻居到达"));
   EXPECT_TRUE(game.Shows("TradeTimer"));
+  game.Visit(0, 2);
+  EXPECT_FALSE(game.Shows("TradeTimer"));
 }
 
 class OpenTradeTest : public testing::Test {
@@ -103,6 +105,16 @@ TEST_F(OpenTradeTest, AVideoBringsAnotherBundleThreeTimesADay) {
   }
   game.Wait(10);
   EXPECT_FALSE(game.CanPress("RefreshButton"));
+}
+
+TEST_F(OpenTradeTest, TheShipOffersTheTradeToARobotOnItsLanding) {
+  game.WalkTo({20, 0, -8});
+  game.WalkTo(game.First<RecycleShip>().guideArrowPosition->Position(), 5);
+  game.TapWhenReady("OpenTrade");
+  game.Wait(0.4);
+  game.TapOn("RecycleButton");
+  game.CollectReward();
+  EXPECT_TRUE(Store::recycleData.hasRecycled);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/game_tools.h"
 #include "core/pools/object_pool_manager.h"
 #include "core/tag_manager.h"
+#include "engine/camera/impulse_source.h"
 #include "engine/ui/image.h"
 #include "support/armed_scenario.h"
 #include "ui/ui_manager.h"
@@ -185,11 +186,18 @@ TEST_F(WeaponTest, TwoMissilesKillFriendAndFoeOnceAndSpareTimberjacks) {
   const Ref distant(Stand("Guard", Ahead(-8), true));
   Stand("Archer", Ahead(3));
   Stand("Cannon", Ahead(-5), true);
+  // The controller's jolt, made stronger than the blast's own rumble, so that the two can be told apart.
+  Game().impulseSource->strength = 5;
   game.Fire(SupplyType::Missile);
   game.TapOn("Skill");
   EXPECT_FALSE(game.Shows("Skill"));
   EXPECT_EQ(FirstDamageTo(tree), 500);
-  game.Wait(1);
+  float shake = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Frames(1);
+    shake = std::max(shake, Length(ImpulseSource::CurrentShake()));
+  }
+  EXPECT_GT(shake, 1) << "a blast jolts the camera";
   EXPECT_EQ(Game().CheckItemHealth(tree), kTough - 1000);
   EXPECT_EQ(GameDataManager::dailyData.killEnemyCount, 1);
   EXPECT_EQ(GameDataManager::dailyData.killPlayArmyCount, 1);
