@@ -1,10 +1,12 @@
 #include "core/game_tools.h"
 
 #include <set>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
 #include "engine/app/platform.h"
+#include "engine/physics/collider.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
@@ -55,9 +57,11 @@ TEST_F(GameToolsTest, NumbersAndTimesAreWrittenShort) {
   for (const auto& [number, text] : numbers) EXPECT_EQ(GameTools::GetShortNumber(number, 2), text);
   EXPECT_EQ(GameTools::GetShortNumber(20400, 0), "20K");
 
-  EXPECT_EQ(GameTools::TimeSpanToString(25h + 2min + 3900ms, true), "01:02:03");
-  EXPECT_EQ(GameTools::TimeSpanToString(61min + 5s, false), "01:05");
-  EXPECT_EQ(GameTools::TimeSpanToString(-5s, false), "00:05");
+  const std::tuple<TimeSpan, bool, std::string_view> spans[] = {
+      {2min + 3900ms, true, "00:02:03"}, {25h + 2min + 3900ms, true, "25:02:03"},
+      {100h, true, "100:00:00"},         {59min + 59s, false, "59:59"},
+      {61min + 5s, false, "61:05"},      {-5s, false, "00:05"}};
+  for (const auto& [span, isHour, text] : spans) EXPECT_EQ(GameTools::TimeSpanToString(span, isHour), text);
   EXPECT_EQ(GameTools::GetDateTimeToday(), 20260302);
 }
 
