@@ -101,6 +101,27 @@ TEST_F(GameToolsTest, ARangedShuffleMovesAllOfItsRangeAndNothingElse) {
   GameTools::DisruptArray(std::span<int>());
 }
 
+TEST_F(GameToolsTest, EachKindOfQueryKeepsItsOwnResultsUpToAHundred) {
+  // A row of balls along +z, one a unit apart.
+  int balls = 0;
+  const auto addBallsUpTo = [&balls](int last) {
+    for (; balls < last; ++balls)
+      Object::Create("Ball").SetPosition({0, 0, balls + 1.0f}).Add<SphereCollider>(0.25f);
+  };
+  addBallsUpTo(25);
+  EXPECT_EQ(GameTools::OverlapSphereNonAlloc(kZero, 30).size(), 25);
+  const std::span<RayHit> rayHits = GameTools::RaycastNonAlloc(kZero, kForward, 200);
+  ASSERT_EQ(rayHits.size(), 25);
+  const Ref<Collider> nearest = rayHits[0].collider;
+  EXPECT_EQ(GameTools::SphereCastNonAlloc({0, 0, 10}, 0.5f, kForward, 2.1f).size(), 3);
+  EXPECT_EQ(rayHits[0].collider, nearest) << "a sphere cast overwrote the ray's results";
+
+  addBallsUpTo(150);
+  EXPECT_EQ(GameTools::OverlapSphereNonAlloc({0, 0, 75}, 100).size(), 100);
+  EXPECT_EQ(GameTools::RaycastNonAlloc(kZero, kForward, 200).size(), 100);
+  EXPECT_EQ(GameTools::SphereCastNonAlloc(kZero, 0.5f, kForward * 7.0f, 200).size(), 100);
+}
+
 TEST_F(GameToolsTest, SortingByRanksIsStableAndRefusesAMismatch) {
   std::vector ranks{2, 1, 2, 0};
   std::vector letters{'c', 'b', 'a', 'd'};
