@@ -44,7 +44,7 @@ class GameTools {
   static std::string GetTranslation(std::string_view text) { return std::string(text); }
   // 999, 1.25K, 2.5M, 1B: with up to `numberCount` decimals.
   static std::string GetShortNumber(double num, int numberCount = 2);
-  // "hh:mm:ss" or "mm:ss". Larger units and the sign are not shown.
+  // "hh:mm:ss" or "mm:ss", whose first field counts every hour or minute of the span. The sign is not shown.
   static std::string TimeSpanToString(TimeSpan timeSpan, bool isHour);
   // Such as 20260302.
   static int GetDateTimeToday();

@@ -1,10 +1,12 @@
 #include "core/game_tools.h"
 
 #include <set>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
 #include "engine/app/platform.h"
+#include "engine/physics/collider.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
@@ -55,9 +57,11 @@ TEST_F(GameToolsTest, NumbersAndTimesAreWrittenShort) {
   for (const auto& [number, text] : numbers) EXPECT_EQ(GameTools::GetShortNumber(number, 2), text);
   EXPECT_EQ(GameTools::GetShortNumber(20400, 0), "20K");
 
-  EXPECT_EQ(GameTools::TimeSpanToString(25h + 2min + 3900ms, true), "01:02:03");
-  EXPECT_EQ(GameTools::TimeSpanToString(61min + 5s, false), "01:05");
-  EXPECT_EQ(GameTools::TimeSpanToString(-5s, false), "00:05");
+  const std::tuple<TimeSpan, bool, std::string_view> spans[] = {
+      {2min + 3900ms, true, "00:02:03"}, {25h + 2min + 3900ms, true, "25:02:03"},
+      {100h, true, "100:00:00"},         {59min + 59s, false, "59:59"},
+      {61min + 5s, false, "61:05"},      {-5s, false, "00:05"}};
+  for (const auto& [span, isHour, text] : spans) EXPECT_EQ(GameTools::TimeSpanToString(span, isHour), text);
   EXPECT_EQ(GameTools::GetDateTimeToday(), 20260302);
 }
 
@@ -95,6 +99,27 @@ TEST_F(GameToolsTest, ARangedShuffleMovesAllOfItsRangeAndNothingElse) {
   }
   EXPECT_THAT(lastValues, ElementsAre(2, 3, 4));
   GameTools::DisruptArray(std::span<int>());
+}
+
+TEST_F(GameToolsTest, EachKindOfQueryKeepsItsOwnResultsUpToAHundred) {
+  // A row of balls along +z, one a unit apart.
+  int balls = 0;
+  const auto addBallsUpTo = [&balls](int last) {
+    for (; balls < last; ++balls)
+      Object::Create("Ball").SetPosition({0, 0, balls + 1.0f}).Add<SphereCollider>(0.25f);
+  };
+  addBallsUpTo(25);
+  EXPECT_EQ(GameTools::OverlapSphereNonAlloc(kZero, 30).size(), 25);
+  const std::span<RayHit> rayHits = GameTools::RaycastNonAlloc(kZero, kForward, 200);
+  ASSERT_EQ(rayHits.size(), 25);
+  const Ref<Collider> nearest = rayHits[0].collider;
+  EXPECT_EQ(GameTools::SphereCastNonAlloc({0, 0, 10}, 0.5f, kForward, 2.1f).size(), 3);
+  EXPECT_EQ(rayHits[0].collider, nearest) << "a sphere cast overwrote the ray's results";
+
+  addBallsUpTo(150);
+  EXPECT_EQ(GameTools::OverlapSphereNonAlloc({0, 0, 75}, 100).size(), 100);
+  EXPECT_EQ(GameTools::RaycastNonAlloc(kZero, kForward, 200).size(), 100);
+  EXPECT_EQ(GameTools::SphereCastNonAlloc(kZero, 0.5f, kForward * 7.0f, 200).size(), 100);
 }
 
 TEST_F(GameToolsTest, SortingByRanksIsStableAndRefusesAMismatch) {

@@ -59,7 +59,7 @@ TEST(SettingsTest, StatisticsOpenOnAllTimeAndChangeToToday) {
   for (int opening = 0; opening < 2; ++opening) {
     OpenSettings(game);
     game.TapOn("Menu/Statistics");
-    EXPECT_TRUE(game.ShowsText("01:00:0"));
+    EXPECT_TRUE(game.ShowsText("25:00:0"));
     EXPECT_EQ(game.Widget("Trees/Value").text, "1234");
     EXPECT_EQ(game.Widget("Card/Wood/Value").text, "777");
     game.TapOn("Buttons/Total");

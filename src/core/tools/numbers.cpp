@@ -38,9 +38,12 @@ std::string GameTools::GetShortNumber(double num, int numberCount) {
 }
 
 std::string GameTools::TimeSpanToString(TimeSpan timeSpan, bool isHour) {
-  const std::chrono::hh_mm_ss parts(timeSpan % std::chrono::days(1));
-  const std::string minutes = fmt::format("{:02}:{:02}", parts.minutes().count(), parts.seconds().count());
-  return isHour ? fmt::format("{:02}:{}", parts.hours().count(), minutes) : minutes;
+  using namespace std::chrono;
+  const seconds span = duration_cast<seconds>(abs(timeSpan));
+  // The first field does not wrap: 25 hours read 25:00:00, and 61 minutes 61:05.
+  const std::string minutesAndSeconds =
+      fmt::format("{:02}:{:02}", (isHour ? span % hours(1) : span) / minutes(1), (span % minutes(1)).count());
+  return isHour ? fmt::format("{:02}:{}", span / hours(1), minutesAndSeconds) : minutesAndSeconds;
 }
 
 int GameTools::GetDateTimeToday() {
