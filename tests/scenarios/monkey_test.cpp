@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 namespace velmarin {
@@ -30,8 +31,8 @@ int Seed() { return FromEnvironment("MONKEY_SEED", 1); }
 void LetLoose(Scenario& game) {
   Monkey monkey(game, Seed());
   monkey.Play(60.0 * FromEnvironment("MONKEY_MINUTES", 3));
-  fmt::print("Seed {}: {:.1f} minutes of play, {} different controls tapped\n", Seed(),
-             Monkey::SecondsRun() / 60, monkey.ControlsTapped());
+  fmt::print("Seed {}: {:.1f} minutes of play, {} different controls tapped, weapons started: {}\n", Seed(),
+             Monkey::SecondsRun() / 60, monkey.ControlsTapped(), monkey.WeaponsStarted());
 }
 
 TEST(MonkeyTest, CannotBreakANewGame) {

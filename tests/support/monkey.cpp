@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 
 #include "actors/interaction.h"
+#include "actors/robot/robot.h"
 #include "control/game_control.h"
 #include "core/game_data_manager.h"
 #include "core/game_tools.h"
@@ -63,6 +64,7 @@ void Monkey::Play(double seconds) {
     while (SecondsRun() < end) {
       MakeMove();
       CheckSoundness();
+      CountWeapon();
     }
     GetFree();
     Restart();
@@ -79,7 +81,7 @@ void Monkey::MakeMove() {
     int weight;
     void (Monkey::*make)();
   };
-  static constexpr std::array<Move, 16> kMoves{{{110, &Monkey::TapWidget},
+  static constexpr std::array<Move, 17> kMoves{{{110, &Monkey::TapWidget},
                                                 {15, &Monkey::TapAnywhere},
                                                 {12, &Monkey::TapTwoAtOnce},
                                                 {10, &Monkey::Drag},
@@ -94,6 +96,7 @@ void Monkey::MakeMove() {
                                                 {18, &Monkey::VisitSite},
                                                 {6, &Monkey::VisitTrigger},
                                                 {8, &Monkey::ChaseSomething},
+                                                {6, &Monkey::ChaseCrate},
                                                 {2, &Monkey::GetFree}}};
   if (TextField::Focused() && random_.Value() < 0.7f) return Type();
   int roll = random_.Range(0, std::accumulate(kMoves.begin(), kMoves.end(), 0,
@@ -269,6 +272,25 @@ void Monkey::ChaseSomething() {
   SteerToward(nearest->object.Position(), 3);
 }
 
+// Crates fall after fellings and lie where they fell until taken: chance alone would seldom arm the robot.
+void Monkey::ChaseCrate() {
+  if (!CanSteer()) return TapWidget();
+  if (const Ref<Object> crate = Game().supplyObj) {
+    Note("run at the crate");
+    return SteerToward(crate->Position(), 10);
+  }
+  const Object* tree = nullptr;
+  Scene::ForEachActive([&tree](Object& object) {
+    const auto distance = [](const Object& thing) {
+      return Distance(thing.Position(), Scenario::RobotPosition());
+    };
+    if (GameControl::IsTree(object) && (!tree || distance(object) < distance(*tree))) tree = &object;
+  });
+  if (!tree) return ChaseSomething();
+  Note("run at " + tree->Path());
+  SteerToward(tree->Position(), 3);
+}
+
 void Monkey::GetFree() {
   for (int taps = 0; !CanSteer(); ++taps) {
     Require(taps < kTapsToGetFree, "nothing frees the player; paused by [{}], blocked by [{}], showing:{}",
@@ -294,6 +316,13 @@ void Monkey::CheckSoundness() const {
   Scene::ForEachActive([](Object& object) {
     if (!std::isfinite(Length(object.PointToWorld(kOne)))) throw HarnessError(object.Path() + " is nowhere");
   });
+}
+
+void Monkey::CountWeapon() {
+  const Robot* robot = Game().playerRobot.Get();
+  const bool isStarted = robot && robot->isStartWeapon;
+  if (isStarted && !wasWeaponStarted_) ++weaponsStarted_[robot->weaponName];
+  wasWeaponStarted_ = isStarted;
 }
 
 bool Monkey::CanSteer() const {

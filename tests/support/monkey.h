@@ -24,6 +24,8 @@ class Monkey {
   static double SecondsRun();
   // How many different ones.
   std::size_t ControlsTapped() const { return taps_.size(); }
+  // How often each weapon was started, so that a spell shows whether the weapons took part.
+  const std::map<std::string, int>& WeaponsStarted() const { return weaponsStarted_; }
 
  private:
   void MakeMove();
@@ -45,10 +47,12 @@ class Monkey {
   void VisitSite();
   void VisitTrigger();
   void ChaseSomething();
+  void ChaseCrate();
 
   // Taps what is on the screen until the robot answers the stick again.
   void GetFree();
   void CheckSoundness() const;
+  void CountWeapon();
 
   bool CanSteer() const;
   void Tap(const VisibleWidget& widget);
@@ -64,6 +68,8 @@ class Monkey {
   std::deque<std::string> lastMoves_;
   // By the path of the control.
   std::map<std::string, int> taps_;
+  std::map<std::string, int> weaponsStarted_;
+  bool wasWeaponStarted_ = false;
 };
 
 }  // namespace velmarin
