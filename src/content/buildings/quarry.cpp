@@ -29,8 +29,7 @@ void BuildMiner(Object& object) {
   miner.findTargetDistance = 7;
   miner.wanderRandom = 0;
   miner.wanderMaxDistance = 3;
-  miner.attackSound = PlaySound::OnCall(object, sounds::Pickaxe(), 0.15f);
-  miner.attackSound->spatialBlend = 1;
+  miner.attackSound = PlaySound::OnCallInWorld(object, sounds::Pickaxe(), 0.15f);
 
   ParticleSystem& sparks =
       effects::OnDemand(effects::Sparks(object.AddChild("Sparks", {0, 0.5f, 0.9f}).SetLocalScale(0.5f)));
