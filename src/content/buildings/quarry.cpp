@@ -39,10 +39,7 @@ void BuildMiner(Object& object) {
   });
 }
 
-}  // namespace
-
-void RegisterMiner() { Assets::RegisterTemplate("Miner", BuildMiner); }
-
+// Makes `rock` something that miners within reach will work. Its model is the caller's to add.
 void MakeStonePit(Object& rock, float radius) {
   rock.tag = TagManager::Stone;
   rock.SetLayer(layers::kOther);
@@ -51,6 +48,10 @@ void MakeStonePit(Object& rock, float radius) {
   rock.Add<StonePit>().effect =
       effects::OnDemand(effects::Chips(rock.AddChild("Chips", kUp * radius), palette::kStoneLight));
 }
+
+}  // namespace
+
+void RegisterMiner() { Assets::RegisterTemplate("Miner", BuildMiner); }
 
 void AddStonePits(IslandBuilder& island) {
   auto& spawner = island.root.AddChild("Miners").Add<HumanGround>();
