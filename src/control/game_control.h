@@ -1,8 +1,7 @@
 // The main scene's controller. It starts the game, and it is the one name for the operations that everything
-// else calls. Each family of those is a base class in a file of its own, and keeps its own state.
+// else calls. Each family of those is a base class in a file of its own, and keeps its own state. The costs
+// and rewards that belong to no one island are its base EconomyConfig, filled from that table.
 #pragma once
-
-#include <vector>
 
 #include "control/battle_hand_over.h"
 #include "control/building_entries.h"
@@ -37,6 +36,7 @@ class Robot;
 class TowerBuilding;
 
 class GameControl final : public Component,
+                          public EconomyConfig,
                           public BuildingEntries,
                           public BattleHandOver,
                           public CountdownBars,
@@ -77,14 +77,6 @@ class GameControl final : public Component,
   // Only on the tower's island.
   Ref<TowerBuilding> towerBuilding;
 
-  // Costs and rewards that belong to no one island.
-  ResourceGroup loggingLevelUpRes;
-  ResourceGroup recruitLevelUpRes;
-  ResourceGroup offlineRes;
-  ResourceGroup minerTreasureRes;
-  ResourceGroup battleWinRes;
-  ResourceGroup towerBuildRes;
-  std::vector<ResourceGroup> recycleItems;
   // From a random number in 0 to 1 to a quarter of what a trade returns of one kind.
   Curve recycleRandomCurve;
 

@@ -14,6 +14,12 @@ PlaySound& PlaySound::OnCall(Object& owner, SoundClip sound, float pitchSpread) 
   return emitter;
 }
 
+PlaySound& PlaySound::OnCallInWorld(Object& owner, SoundClip sound, float pitchSpread) {
+  PlaySound& emitter = OnCall(owner, std::move(sound), pitchSpread);
+  emitter.spatialBlend = 1;
+  return emitter;
+}
+
 void PlaySound::Play(Vec3 position) {
   if (isRandom) clip = randomClips.empty() ? SoundClip() : Random().Pick(randomClips);
   if (!clip || !SoundManager::Instance) return;

@@ -20,6 +20,8 @@ class PlaySound : public Component {
 
   // Adds an emitter that sounds only when Play is called.
   static PlaySound& OnCall(Object& owner, SoundClip sound, float pitchSpread = 0);
+  // The same, for a sound that fades with its distance from the listener.
+  static PlaySound& OnCallInWorld(Object& owner, SoundClip sound, float pitchSpread = 0);
 
   bool isPlayOnAwake = true;
   // With isPlayOnAwake off: plays when first shown, and not again.

@@ -20,7 +20,6 @@ class WorldBubble final : public Component {
 
   // The copy of `prefab`, which is made when it is first needed.
   Object& Bubble();
-  bool IsWanted() const { return IsEnabled(); }
   void SetWanted(bool wanted) { SetEnabled(wanted); }
 
  private:

@@ -41,8 +41,7 @@ void BuildFarmer(Object& object) {
   farmer.wanderRandom = 0;
   farmer.wanderMaxDistance = 2.5f;
   farmer.wanderInterval = 4;
-  farmer.workSound = PlaySound::OnCall(object, sounds::Dig(), 0.15f);
-  farmer.workSound->spatialBlend = 1;
+  farmer.workSound = PlaySound::OnCallInWorld(object, sounds::Dig(), 0.15f);
 
   ParticleSystem& clods = effects::OnDemand(
       effects::Chips(object.AddChild("Clods", {0, 0.2f, 0.9f}).SetLocalScale(0.6f), palette::kEarth));

@@ -82,8 +82,7 @@ void AddCrane(Object& yard) {
   Object& working = yard.AddChild("Working");
   working.AddChild("Jib", models::kCraneMast).Add<MeshRenderer>(models::CraneJib());
   ParticleSystem& dust = effects::OnDemand(effects::DustPuff(working.AddChild("Dust", {1.8f, 1, 1.1f})));
-  PlaySound& hammer = PlaySound::OnCall(working, sounds::Hammer(), 0.1f);
-  hammer.spatialBlend = 1;
+  PlaySound& hammer = PlaySound::OnCallInWorld(working, sounds::Hammer(), 0.1f);
   working.Add<Animator>(Hoisting()).On(kKnock, [&yard, &dust, &hammer] {
     dust.Play();
     hammer.Play(yard.Position());

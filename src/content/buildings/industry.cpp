@@ -24,11 +24,8 @@ namespace {
 constexpr float kBladeDegreesPerSecond = 620;
 constexpr float kWorkPitchSpread = 0.06f;
 
-// It fades with distance.
 PlaySound& AddWorkSound(Object& owner, SoundClip clip) {
-  PlaySound& sound = PlaySound::OnCall(owner, std::move(clip), kWorkPitchSpread);
-  sound.spatialBlend = 1;
-  return sound;
+  return PlaySound::OnCallInWorld(owner, std::move(clip), kWorkPitchSpread);
 }
 
 // The breathing of a lit furnace: a roar and a shower of sparks.

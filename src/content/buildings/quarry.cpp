@@ -29,8 +29,7 @@ void BuildMiner(Object& object) {
   miner.findTargetDistance = 7;
   miner.wanderRandom = 0;
   miner.wanderMaxDistance = 3;
-  miner.attackSound = PlaySound::OnCall(object, sounds::Pickaxe(), 0.15f);
-  miner.attackSound->spatialBlend = 1;
+  miner.attackSound = PlaySound::OnCallInWorld(object, sounds::Pickaxe(), 0.15f);
 
   ParticleSystem& sparks =
       effects::OnDemand(effects::Sparks(object.AddChild("Sparks", {0, 0.5f, 0.9f}).SetLocalScale(0.5f)));
@@ -40,10 +39,7 @@ void BuildMiner(Object& object) {
   });
 }
 
-}  // namespace
-
-void RegisterMiner() { Assets::RegisterTemplate("Miner", BuildMiner); }
-
+// Makes `rock` something that miners within reach will work. Its model is the caller's to add.
 void MakeStonePit(Object& rock, float radius) {
   rock.tag = TagManager::Stone;
   rock.SetLayer(layers::kOther);
@@ -52,6 +48,10 @@ void MakeStonePit(Object& rock, float radius) {
   rock.Add<StonePit>().effect =
       effects::OnDemand(effects::Chips(rock.AddChild("Chips", kUp * radius), palette::kStoneLight));
 }
+
+}  // namespace
+
+void RegisterMiner() { Assets::RegisterTemplate("Miner", BuildMiner); }
 
 void AddStonePits(IslandBuilder& island) {
   auto& spawner = island.root.AddChild("Miners").Add<HumanGround>();

@@ -85,8 +85,7 @@ void BuildTimberjack(Object& object) {
   timberjack.wanderInterval = 1;
   timberjack.moveSpeed = 1.3f;
   timberjack.fastMoveSpeed = 2.6f;
-  timberjack.attackSound = PlaySound::OnCall(object, sounds::Chop(), 0.15f);
-  timberjack.attackSound->spatialBlend = 1;
+  timberjack.attackSound = PlaySound::OnCallInWorld(object, sounds::Chop(), 0.15f);
 
   effects::DustPuff(object.AddChild("Arrival"));
   ParticleSystem& chips = effects::OnDemand(

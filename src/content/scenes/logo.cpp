@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "world/map/world_grid.h"
+#include "world/map/load_map_json_data.h"
 
 namespace velmarin {
 namespace {

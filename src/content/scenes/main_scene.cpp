@@ -48,14 +48,7 @@ void AddServices(Object& services) {
 }
 
 void Tune(GameControl& control) {
-  const auto& economy = *GameTools::LoadAssetByKey<EconomyConfig>("EconomyConfig");
-  control.loggingLevelUpRes = economy.loggingLevelUpRes;
-  control.recruitLevelUpRes = economy.recruitLevelUpRes;
-  control.offlineRes = economy.offlineRes;
-  control.minerTreasureRes = economy.minerTreasureRes;
-  control.battleWinRes = economy.battleWinRes;
-  control.towerBuildRes = economy.towerBuildRes;
-  control.recycleItems = economy.recycleItems;
+  static_cast<EconomyConfig&>(control) = *GameTools::LoadAssetByKey<EconomyConfig>("EconomyConfig");
   // Mostly one or two of a kind, and now and then a windfall.
   control.recycleRandomCurve = {{0, 0}, {0.3f, 0.25f}, {0.9f, 0.7f}, {1, 1.3f}};
   control.enemyHumanMaterial.teamColor = palette::kEnemy;

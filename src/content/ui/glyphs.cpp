@@ -91,16 +91,6 @@ Sprite Arrow() {
   });
 }
 
-Sprite Plus() {
-  return Glyph("Plus", [](Vec2 p) {
-    return std::min(Stroke(p, {-0.7f, 0}, {0.7f, 0}, 0.22f), Stroke(p, {0, -0.7f}, {0, 0.7f}, 0.22f));
-  });
-}
-
-Sprite Minus() {
-  return Glyph("Minus", [](Vec2 p) { return Stroke(p, {-0.7f, 0}, {0.7f, 0}, 0.22f); });
-}
-
 Sprite Question() {
   return Glyph("Question", [](Vec2 p) {
     return std::min({Arc(p, {0, 0.38f}, 0.4f, -60, 170, 0.18f), Stroke(p, {0.2f, 0.03f}, {0, -0.18f}, 0.18f),
@@ -108,20 +98,10 @@ Sprite Question() {
   });
 }
 
-Sprite Exclamation() { return Glyph("Exclamation", ExclamationMark); }
-
 Sprite Video() {
   return Glyph("Video", [](Vec2 p) {
     return Cut(Box(p, {0, 0}, {0.96f, 0.74f}, 0.3f),
                Polygon(p, {{-0.2f, 0.3f}, {0.32f, 0}, {-0.2f, -0.3f}}, 0.08f));
-  });
-}
-
-Sprite Lock() {
-  return Glyph("Lock", [](Vec2 p) {
-    const float shackle = std::abs(Stroke(p, {0, 0.4f}, {0, 0}, 0.42f)) - 0.13f;
-    return Cut(std::min(shackle, Box(p, {0, -0.36f}, {0.76f, 0.56f}, 0.2f)),
-               Stroke(p, {0, -0.22f}, {0, -0.52f}, 0.13f));
   });
 }
 
@@ -161,13 +141,6 @@ Sprite Pencil() {
     const float body =
         Polygon(upright, {{0, -1.05f}, {0.2f, -0.6f}, {0.2f, 0.85f}, {-0.2f, 0.85f}, {-0.2f, -0.6f}}, 0.1f);
     return Cut(body, std::abs(upright.y - 0.5f) - 0.06f);
-  });
-}
-
-Sprite Smile() {
-  return Glyph("Smile", [](Vec2 p) {
-    return std::min(Stroke(Mirrored(p), {0.42f, 0.55f}, {0.42f, 0.3f}, 0.17f),
-                    Arc(p, {0, 0.1f}, 0.72f, -150, -30, 0.14f));
   });
 }
 

@@ -9,18 +9,13 @@ Sprite Cross();
 Sprite Tick();
 // Points up.
 Sprite Arrow();
-Sprite Plus();
-Sprite Minus();
 Sprite Question();
-Sprite Exclamation();
 Sprite Video();
-Sprite Lock();
 Sprite Warning();
 Sprite Star();
 Sprite Pin();
 Sprite Clock();
 Sprite Pencil();
-Sprite Smile();
 Sprite RobotFace();
 // Two arrows that pass each other.
 Sprite Swap();

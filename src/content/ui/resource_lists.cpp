@@ -66,8 +66,6 @@ ResourceItemUI& BuildTile(Object& root, float width) {
 
 void BuildRewardCounter(Object& root) { BuildTile(root, kTileSize + kGap).isDoScaleAnim = true; }
 
-void BuildCompactCounter(Object& root) { BuildPill(root, palette::kPaperEdge.WithAlpha(0.4f), kValue); }
-
 void BuildCostCounter(Object& root) {
   ResourceItemUI& counter = BuildTile(root, 232);
   counter.countText->style.color = palette::kTextBad;
@@ -113,10 +111,6 @@ ResourceItemRoot& CostList(Object& parent, std::string name) {
 
 ResourceItemRoot& RewardList(Object& parent, std::string name) {
   return List(parent, std::move(name), BuildRewardCounter);
-}
-
-ResourceItemRoot& CompactList(Object& parent, std::string name) {
-  return List(parent, std::move(name), BuildCompactCounter);
 }
 
 ResourceItemUI& CostTile(Object& parent, std::string name) {

@@ -12,8 +12,6 @@ namespace velmarin::kit {
 ResourceItemRoot& CostList(Object& parent, std::string name);
 // Tiles with a count, which scale in.
 ResourceItemRoot& RewardList(Object& parent, std::string name);
-// Small pills with a count, for where tiles would take too much room.
-ResourceItemRoot& CompactList(Object& parent, std::string name);
 // One tile that a panel drives itself.
 ResourceItemUI& ResourceTile(Object& parent, std::string name);
 // The same, with a tick or a cross.

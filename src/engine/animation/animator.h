@@ -27,7 +27,6 @@ class Animator : public Component {
 
   // A flag that no rule tests is ignored.
   void SetFlag(std::string_view flag, bool value);
-  bool GetFlag(std::string_view flag) const { return (flags_ & BitOf(flag)) != 0; }
   // Jumps to a state without a fade, and takes its pose at once. Does nothing unless running.
   void Play(std::string_view state, float normalizedTime = 0);
 

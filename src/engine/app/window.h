@@ -28,7 +28,6 @@ class Window {
   void Resize(Vec2Int size);
   // From the window's points, counted from the top left, to a screen point.
   Vec2 ToScreen(Vec2 point) const;
-  float PixelsPerPoint() const;
 
   // Makes the whole window the target of drawing, and clears it.
   void BeginFrame() const;
@@ -40,6 +39,7 @@ class Window {
 
  private:
   void Create(const char* title, Vec2Int size);
+  float PixelsPerPoint() const;
 
   Kind kind_;
   SDL_Window* window_ = nullptr;

@@ -18,8 +18,6 @@ class CameraBlender final : public Component {
   // A kept asset, or none.
   const BlendSettings* customBlends = nullptr;
 
-  bool IsBlending() const { return elapsed_ < blend_.seconds; }
-
   // For the App, before the after-frame steps: widgets that those place over the world are not a frame
   // behind.
   static void StepAll();
@@ -33,6 +31,7 @@ class CameraBlender final : public Component {
 
   void OnEnable() override;
   void OnDisable() override { seat_.Leave(); }
+  bool IsBlending() const { return elapsed_ < blend_.seconds; }
   void Step();
   void SwitchTo(VirtualCamera& next);
   CameraBlend BlendTo(const std::string& name) const;

@@ -22,14 +22,12 @@ class OrbitalFollow final : public Component {
   // it.
   float jumpDistance = 12;
 
-  // Drops the lag in the next frame.
-  void Snap() { point_.reset(); }
-
   // For the virtual camera.
   void Follow(const Object& target, Vec3 lookOffset);
 
  private:
-  void OnEnable() override { Snap(); }
+  // Drops the lag in the next frame.
+  void OnEnable() override { point_.reset(); }
 
   std::optional<Vec3> point_;
 };

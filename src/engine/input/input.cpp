@@ -49,7 +49,6 @@ struct InputState {
   std::optional<int> pointerFinger;
   Vec2 pointerPosition{0, 0};
   bool wasPointerPressed = false;
-  bool wasPointerReleased = false;
   bool isTyping = false;
 };
 
@@ -72,7 +71,6 @@ void TrackPointer(const PointerEvent& event) {
   if (EndsTouch(event.phase)) --state.fingersDown;
   if (event.finger != state.pointerFinger) return;
   state.pointerPosition = event.position;
-  state.wasPointerReleased |= event.phase == PointerPhase::Release;
   if (EndsTouch(event.phase)) state.pointerFinger.reset();
 }
 
@@ -80,9 +78,7 @@ void TrackPointer(const PointerEvent& event) {
 
 std::span<const PointerEvent> Input::PointerEvents() { return state.frame.pointers; }
 Vec2 Input::PointerPosition() { return state.pointerPosition; }
-bool Input::IsPointerHeld() { return state.pointerFinger.has_value(); }
 bool Input::WasPointerPressed() { return state.wasPointerPressed; }
-bool Input::WasPointerReleased() { return state.wasPointerReleased; }
 
 bool Input::IsKeyHeld(Key key) { return !state.isTyping && state.frame.held[static_cast<std::size_t>(key)]; }
 
@@ -166,7 +162,7 @@ void Input::BeginFrame() {
   next.motion = {0, 0};
   next.wheel = 0;
 
-  state.wasPointerPressed = state.wasPointerReleased = false;
+  state.wasPointerPressed = false;
   for (const PointerEvent& event : state.frame.pointers) TrackPointer(event);
 }
 

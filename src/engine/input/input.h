@@ -59,9 +59,7 @@ class Input {
 
   // The pointer is the finger that came down when no other was; it keeps its last position once lifted.
   static Vec2 PointerPosition();
-  static bool IsPointerHeld();
   static bool WasPointerPressed();
-  static bool WasPointerReleased();
 
   // While text is being typed, no key counts as held or pressed.
   static bool IsKeyHeld(Key key);

@@ -19,10 +19,6 @@ float SmoothStep(float from, float to, float value) {
   return t * t * (3 - 2 * t);
 }
 
-float MoveTowards(float from, float to, float maxStep) {
-  return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
-}
-
 float SignedDegrees(float degrees) {
   const float angle = std::remainder(degrees, 360.0f);
   return angle == -180 ? 180 : angle;

@@ -64,7 +64,6 @@ constexpr float InverseLerp(float from, float to, float value) {
   return Clamp01(Ratio(value - from, to - from));
 }
 float SmoothStep(float from, float to, float value);
-float MoveTowards(float from, float to, float maxStep);
 // The same direction as an angle in (-180, 180].
 float SignedDegrees(float degrees);
 

@@ -14,11 +14,6 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
   return {App::ScreenSize() * 0.5f + Vec2(local) * Ratio(FocalLength(), local.z), local.z};
 }
 
-Vec3 Camera::ScreenToWorld(Vec2 screenPoint, float distanceInFront) const {
-  const Vec3 local((screenPoint - App::ScreenSize() * 0.5f) / FocalLength(), 1);
-  return object.Position() + object.DirectionToWorld(local * distanceInFront);
-}
-
 Ray Camera::ScreenRay(Vec2 screenPoint) const {
   const Vec3 local(screenPoint - App::ScreenSize() * 0.5f, FocalLength());
   return {object.Position(), object.DirectionToWorld(Normalize(local))};

@@ -19,7 +19,6 @@ class Camera : public Listed<Camera> {
 
   // z is the distance in front of the camera: negative for a point behind it.
   Vec3 WorldToScreen(Vec3 point) const;
-  Vec3 ScreenToWorld(Vec2 screenPoint, float distanceInFront) const;
   // Starts at the camera; its direction has length 1.
   Ray ScreenRay(Vec2 screenPoint) const;
 

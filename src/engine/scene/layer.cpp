@@ -25,8 +25,6 @@ Layer::Layer(std::string_view name) {
   if (index_ == names.size()) names.emplace_back(name);
 }
 
-std::string_view Layer::Name() const { return LayerNames()[index_]; }
-
 LayerMask::LayerMask(std::initializer_list<Layer> layers) {
   for (const Layer layer : layers) bits_ |= 1u << layer.Index();
 }

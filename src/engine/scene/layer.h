@@ -15,7 +15,6 @@ class Layer {
   explicit Layer(std::string_view name);
 
   int Index() const { return index_; }
-  std::string_view Name() const;
   bool operator==(const Layer&) const = default;
 
  private:

@@ -17,8 +17,6 @@ class Slider final : public Control {
   Event<float> onValueChanged;
 
   float Value() const { return value_; }
-  float MinValue() const { return min_; }
-  float MaxValue() const { return max_; }
   // Each of these keeps the value within the range, which starts as 0 to 1.
   void SetValue(float value);
   void SetMinValue(float min);

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/game_tools.h"
-#include "engine/assets/packaged_files.h"
 #include "engine/base/log.h"
 #include "engine/base/utf8.h"
 #include "engine/storage/json_reader.h"
@@ -144,13 +143,6 @@ void WorldGrid::Clear() {
   }
   mapTiles.clear();
   islandTiles.clear();
-}
-
-Routine LoadMapJsonData::LoadData() {
-  co_await NextFrame();
-  WorldGrid::mapJsonData =
-      PackagedFiles::Fetch(fmt::format("{0}{1}.json", GameTools::StreamFilePath(), WorldGrid::fileName));
-  onComplete.Raise();
 }
 
 }  // namespace velmarin

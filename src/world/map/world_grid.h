@@ -40,14 +40,4 @@ class WorldGrid final : public Component {
   static void Place(const Template& prefab, Vec3Int index, Vec3 localPosition, Object& parent);
 };
 
-// Fetches the map file for WorldGrid. It has to be done before the main scene starts.
-class LoadMapJsonData final : public Component {
- public:
-  Event<> onComplete;
-
- private:
-  void OnCreate() override { Start(LoadData()); }
-  Routine LoadData();
-};
-
 }  // namespace velmarin

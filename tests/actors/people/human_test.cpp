@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "actors/people/human_ground.h"
+#include "content/people/figure.h"
 #include "content/people/person_template.h"
 #include "core/game_data_manager.h"
 #include "core/game_tools.h"
@@ -61,10 +62,11 @@ TEST_F(HumanTest, AChaseGoesAroundAWallAndEndsExactlyOnItsGoal) {
     human->MoveToTarget(goal, 2, "FastMove", false);
     return human->IsMoveToTarget(goal);
   });
-  EXPECT_TRUE(human->animator->GetFlag("FastMove"));
+  EXPECT_EQ(human->animator->CurrentState(), Figure::kFastMove);
   human->MoveToTarget(goal, 2, "FastMove", false);
-  EXPECT_FALSE(human->animator->GetFlag("FastMove"));
   EXPECT_EQ(human->moveVelocity, kZero);
+  game.WaitUntil(
+      "the run to end", [&] { return human->animator->CurrentState() == Figure::kIdle; }, 2);
 }
 
 TEST_F(HumanTest, WithoutAnAreaItStaysWhereItWasPut) {

@@ -73,7 +73,8 @@ TEST_F(CameraRigTest, AnOrbitSwingsWithItsBiasTrailsAStepAndKeepsUpWithAJump) {
 TEST_F(CameraRigTest, EveryShapeOfScreenJustHoldsTheReferenceView) {
   AddView("Robot", 0);
   Frames(1);
-  const Vec3 corner = camera.ScreenToWorld(App::ScreenSize(), 10);
+  const Ray toCorner = camera.ScreenRay(App::ScreenSize());
+  const Vec3 corner = toCorner.origin + toCorner.direction * 10.0f;
   for (const Vec2Int& size : {Vec2Int(360, 840), Vec2Int(768, 1024), Vec2Int(1600, 900)}) {
     app.Resize(size);
     Frames(1);

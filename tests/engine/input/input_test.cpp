@@ -14,13 +14,14 @@ TEST_F(InputTest, ThePointerIsTheFirstFingerAndATapWithinOneFrameIsNotLost) {
   Input::Post({7, PointerPhase::Release, {13, 14}});
   Frames(1);
   ASSERT_EQ(Input::PointerEvents().size(), 3);
+  EXPECT_EQ(Input::PointerEvents().back().phase, PointerPhase::Release);
   EXPECT_EQ(Input::PointerEvents().back().delta, Vec2(3, 4));
-  EXPECT_TRUE(Input::WasPointerPressed() && Input::WasPointerReleased());
+  EXPECT_TRUE(Input::WasPointerPressed());
 
   Input::Post({8, PointerPhase::Move, {80, 80}});
   Frames(1);
   EXPECT_EQ(Input::PointerPosition(), Vec2(13, 14));
-  EXPECT_FALSE(Input::WasPointerPressed() || Input::IsPointerHeld());
+  EXPECT_FALSE(Input::WasPointerPressed());
 }
 
 TEST_F(InputTest, KeysSteerUnlessTextIsTypedAndLosingFocusLetsGoOfEverything) {
@@ -38,7 +39,12 @@ TEST_F(InputTest, KeysSteerUnlessTextIsTypedAndLosingFocusLetsGoOfEverything) {
   EXPECT_FALSE(Input::Button("Horizontal"));
   ASSERT_EQ(Input::PointerEvents().size(), 1);
   EXPECT_EQ(Input::PointerEvents()[0].phase, PointerPhase::Cancel);
-  EXPECT_FALSE(Input::IsPointerHeld() || Input::WasPointerReleased());
+
+  // The finger that was down is no longer the pointer, so the next one to come down is.
+  Input::Post({1, PointerPhase::Press, {50, 60}});
+  Frames(1);
+  EXPECT_TRUE(Input::WasPointerPressed());
+  EXPECT_EQ(Input::PointerPosition(), Vec2(50, 60));
 }
 
 }  // namespace

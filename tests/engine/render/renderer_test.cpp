@@ -56,7 +56,7 @@ TEST_F(RendererTest, ProjectsBothWaysAndFollowsTheLatestCamera) {
   camera.fieldOfView = 90;
   EXPECT_LT(Distance(camera.WorldToScreen({20, 0, 40}), {150, 200, 40}), 0.01f);
   EXPECT_LT(camera.WorldToScreen(kUp * 50.0f).z, 0);
-  EXPECT_LT(Distance(camera.ScreenToWorld({150, 200}, 40), {20, 0, 40}), 0.01f);
+  EXPECT_LT(Distance(camera.ScreenRay({150, 200}).direction, Normalize(Vec3(20, -40, 40))), 0.001f);
   EXPECT_LT(Distance(camera.ScreenRay({0, 100}).direction, Normalize(Vec3(-1, -1, 0))), 0.001f);
 
   Camera& second = Object::Create("Second").Add<Camera>();

@@ -65,8 +65,4 @@ void Program::Set(const char* uniform, Vec4 value) const {
   glUniform4fv(Locate(uniform), 1, glm::value_ptr(value));
 }
 
-void Program::Set(const char* uniform, const Mat4& value) const {
-  glUniformMatrix4fv(Locate(uniform), 1, GL_FALSE, glm::value_ptr(value));
-}
-
 }  // namespace velmarin::gl

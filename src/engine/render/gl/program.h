@@ -30,7 +30,6 @@ class Program {
   void Set(const char* uniform, Vec3 value) const;
   void Set(const char* uniform, Vec4 value) const;
   void Set(const char* uniform, Color value) const { Set(uniform, Vec4(value.r, value.g, value.b, value.a)); }
-  void Set(const char* uniform, const Mat4& value) const;
 
  private:
   GLint Locate(const char* uniform) const { return glGetUniformLocation(id_, uniform); }
