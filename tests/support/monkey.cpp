@@ -26,6 +26,7 @@ constexpr std::size_t kMovesKept = 25;
 constexpr int kTapsToGetFree = 300;
 constexpr const char* kMapButton = "Thumb/Map";
 constexpr const char* kActionSlot = "/Action/";
+constexpr const char* kSkillButton = "Skill";
 
 constexpr std::array kClockJumps{1.0, 45.0, 600.0, 3 * 3600.0, 26 * 3600.0, 9 * 86400.0, 400 * 86400.0};
 constexpr std::array kScreens{Vec2Int{540, 960}, Vec2Int{432, 1008}, Vec2Int{600, 800}};
@@ -96,7 +97,7 @@ void Monkey::MakeMove() {
                                                 {18, &Monkey::VisitSite},
                                                 {6, &Monkey::VisitTrigger},
                                                 {8, &Monkey::ChaseSomething},
-                                                {6, &Monkey::ChaseCrate},
+                                                {12, &Monkey::ChaseCrate},
                                                 {2, &Monkey::GetFree}}};
   if (TextField::Focused() && random_.Value() < 0.7f) return Type();
   int roll = random_.Range(0, std::accumulate(kMoves.begin(), kMoves.end(), 0,
@@ -275,6 +276,12 @@ void Monkey::ChaseSomething() {
 // Crates fall after fellings and lie where they fell until taken: chance alone would seldom arm the robot.
 void Monkey::ChaseCrate() {
   if (!CanSteer()) return TapWidget();
+  // Among all the other controls, the skill button would wait long to be tapped, and no crate falls
+  // meanwhile.
+  if (Game().playerRobot->IsGetWeapon() && game_.CanPress(kSkillButton)) {
+    Note("start the weapon");
+    return game_.TapOn(kSkillButton);
+  }
   if (const Ref<Object> crate = Game().supplyObj) {
     Note("run at the crate");
     return SteerToward(crate->Position(), 10);
