@@ -1,9 +1,10 @@
-// The walker on the real islands, with their cliffs, houses and beaches.
+// The walker on the real islands, with their cliffs, houses, fences and beaches.
 #include <array>
 
 #include <gtest/gtest.h>
 
 #include "actors/robot/creature_controller.h"
+#include "core/game_tools.h"
 #include "core/layers.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/math/random.h"
@@ -13,10 +14,18 @@
 namespace velmarin {
 namespace {
 
+// A supply crate falls after enough felling, and its panel opens when the robot walks into it.
+void TakeCrates(Scenario& game) {
+  if (!GameTools::IsPause()) return;
+  game.Stick({});
+  game.TapWhenReady("ConfirmButton");
+}
+
 // Whether some direction of the stick still gets the robot away.
 bool CanGetAway(Scenario& game) {
   const Vec3 start = Scenario::RobotPosition();
   for (int heading = 0; heading < 360; heading += 45) {
+    TakeCrates(game);
     game.Stick(GroundPoint(AngleAxis(static_cast<float>(heading), kUp) * kForward));
     game.Wait(0.6);
     if (Distance(Scenario::RobotPosition(), start) > 1.5f) return true;
@@ -36,6 +45,7 @@ TEST_P(RoamingTest, TheRobotStaysOnItsFeetAndOutOfWalls) {
   for (int trip = 0; trip < 25; ++trip) {
     const Vec3 goal = OnGround(dice.InsideUnitCircle() * 38.0f);
     for (int frame = 0; frame < 200; ++frame) {
+      TakeCrates(game);
       game.WalkToward(goal);
       const Vec3 middle = Scenario::RobotPosition() + kUp;
       ASSERT_TRUE(walker.grounded) << "at " << middle.x << ", " << middle.z;
@@ -46,7 +56,8 @@ TEST_P(RoamingTest, TheRobotStaysOnItsFeetAndOutOfWalls) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(VillageAndCliffs, RoamingTest, testing::Values(Vec3Int{0, 0, 0}, Vec3Int{2, 0, -6}));
+INSTANTIATE_TEST_SUITE_P(VillageAndCliffs, RoamingTest,
+                         testing::Values(Vec3Int{0, 0, 0}, Vec3Int{0, 0, 2}, Vec3Int{2, 0, -6}));
 
 TEST(CameraTurnTest, HoldingTheControlSwingsTheViewAndTheStickSteersAlongIt) {
   Scenario game;

@@ -83,5 +83,27 @@ TEST_F(TowerTest, AFloorFinishedByVideoIsNotLostByLeaving) {
   EXPECT_EQ(game.First<BigTower>().floor.size(), 100);
 }
 
+// Heights on the screen, as shares from its bottom: the bar at the top begins at the one, and the thumbs
+// reach up to the other.
+constexpr float kTopBar = 0.92f;
+constexpr float kThumbs = 0.2f;
+
+TEST_F(TowerTest, ItsTopAndTheRobotAreBothInSightFromTheFootOfTheTower) {
+  for (const Vec2Int& screen : {Vec2Int{540, 960}, Vec2Int{540, 1260}, Vec2Int{720, 960}}) {
+    SCOPED_TRACE(fmt::format("on {} by {}", screen.x, screen.y));
+    Arrive({.isStartBuilding = true, .floorCount = 3});
+    game.Resize(screen);
+    for (const Vec2& spot : {Vec2(0, -6), Vec2(-12, -4), Vec2(0, -25)}) {
+      game.Place(spot);
+      game.Wait(3);
+      const BigTower& tower = game.First<BigTower>();
+      const Vec2 top = game.ScreenPointOf(tower.object.PointToWorld(tower.NextFloorPlace()) + kUp * 6.0f);
+      const Vec2 robot = game.ScreenPointOf(Scenario::RobotPosition() + kUp);
+      EXPECT_LT(top.y, kTopBar * static_cast<float>(screen.y)) << "from " << spot.x << ", " << spot.y;
+      EXPECT_GT(robot.y, kThumbs * static_cast<float>(screen.y)) << "from " << spot.x << ", " << spot.y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmarin

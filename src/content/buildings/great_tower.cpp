@@ -1,5 +1,11 @@
 #include "content/buildings/great_tower.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "actors/robot/creature_controller.h"
+#include "actors/robot/robot.h"
 #include "buildings/big_tower.h"
 #include "buildings/big_tower_panel.h"
 #include "buildings/tower_building.h"
@@ -10,10 +16,13 @@
 #include "content/show_while.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/nearby.h"
+#include "control/game_control.h"
 #include "core/layers.h"
 #include "core/messages/global_message_event_receiver.h"
 #include "core/play_sound.h"
 #include "engine/animation/animator.h"
+#include "engine/camera/orbital_follow.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/tween.h"
@@ -50,6 +59,78 @@ class Summit final : public Component {
   Ref<BigTower> tower_;
 };
 
+// While the robot is near the tower and faces it, the robot's camera draws back and looks up until the top is
+// in sight, below the bar at the top of the screen, with the robot still above the joystick.
+class SummitInView final : public Component {
+ public:
+  explicit SummitInView(BigTower& tower) : tower_(tower) {}
+
+ private:
+  // Degrees of the view kept free above the top and below the robot.
+  static constexpr float kTopMargin = 6;
+  static constexpr float kBottomMargin = 16;
+  static constexpr float kFarthest = 2.6f;
+  static constexpr Vec2 kFadeDistance{34, 46};
+  static constexpr float kTopAboveLastFloor = 6.3f;
+
+  void OnFrame() override {
+    const Ref<Robot>& robot = Game().playerRobot;
+    if (!robot || !robot->creatureController) return;
+    CreatureController& walker = *robot->creatureController;
+    if (!walker.followCamera || !walker.orbitalFollow || !walker.root) return;
+    VirtualCamera& camera = *walker.followCamera;
+    OrbitalFollow& orbit = *walker.orbitalFollow;
+    if (!rest_) rest_ = Rest{camera, orbit, orbit.followOffset, camera.lookOffset};
+
+    const Vec3 robotAt = walker.root->Position();
+    const Vec3 toTower = Flat(object.Position() - robotAt);
+    const Vec3 heading = Normalize(Flat(robotAt - orbit.object.Position()));
+    const float ahead = Dot(toTower, heading);
+    const float share =
+        (1 - SmoothStep(kFadeDistance.x, kFadeDistance.y, Length(toTower))) * InverseLerp(-8, 0, ahead);
+    const float top = object.PointToWorld(tower_->NextFloorPlace()).y + kTopAboveLastFloor - robotAt.y;
+
+    // In the rig's own plane: the camera stands `rise` up and `back` behind, and looks at `look`.
+    const float rise = rest_->followOffset.y;
+    const float back = -rest_->followOffset.z;
+    const Vec2 look(rest_->lookOffset.y, rest_->lookOffset.z);
+    const float halfView = camera.fieldOfView / 2;
+    const float restPitch = Degrees(std::atan2(rise - look.x, back + look.y));
+    const float robotPitch = Degrees(std::atan2(rise - 1, back));
+    const float leastPitch = robotPitch - halfView + kBottomMargin;
+    // The top may stand this far above the horizon as the camera sees it.
+    const float slope = std::tan(Radians(2 * halfView - kTopMargin - kBottomMargin - robotPitch));
+    const float scale =
+        std::clamp((top - slope * std::max(ahead, 0.0f)) / (rise + slope * back), 1.0f, kFarthest);
+    const float topAngle = Degrees(std::atan2(top - rise * scale, std::max(ahead, 0.0f) + back * scale));
+    const float pitch = std::clamp(halfView - kTopMargin - topAngle, leastPitch, restPitch);
+
+    const float drawnBack = Lerp(1, scale, share);
+    const float lookPitch = Radians(Lerp(restPitch, pitch, share));
+    orbit.followOffset = rest_->followOffset * drawnBack;
+    camera.lookOffset = {rest_->lookOffset.x,
+                         rise * drawnBack - std::tan(lookPitch) * (back * drawnBack + look.y), look.y};
+  }
+
+  void OnDisable() override {
+    if (rest_ && rest_->camera && rest_->orbit) {
+      rest_->orbit->followOffset = rest_->followOffset;
+      rest_->camera->lookOffset = rest_->lookOffset;
+    }
+    rest_.reset();
+  }
+
+  struct Rest {
+    Ref<VirtualCamera> camera;
+    Ref<OrbitalFollow> orbit;
+    Vec3 followOffset;
+    Vec3 lookOffset;
+  };
+
+  Ref<BigTower> tower_;
+  std::optional<Rest> rest_;
+};
+
 BigTower& AddTower(Object& site) {
   site.Add<MeshRenderer>(models::TowerBase());
   AddRoundWall(site, kTowerRadius);
@@ -57,6 +138,7 @@ BigTower& AddTower(Object& site) {
   tower.towerFloorHeitht = models::kTowerFloorHeight;
   tower.floorPrefab = {"Floor", [](Object& floor) { floor.Add<MeshRenderer>(models::TowerFloor()); }};
 
+  site.Add<SummitInView>(tower);
   Object& summit = site.AddChild("Summit").Add<Summit>(tower).object;
   ShowWhile(summit.AddChild("Scaffold").Add<MeshRenderer>(models::TowerScaffold()).object, IsBuilding);
   ShowWhile(summit.AddChild("Roof").Add<MeshRenderer>(models::TowerTop()).object,

@@ -54,10 +54,10 @@ constexpr SceneryPiece kPieces[] = {
     {"Crater", Crater, {15, 15}},
     {"GreatCrystal", GreatCrystal, {2.6f, 2.6f}, kSolid},
     {"RockSpire", RockSpire, {2.2f, 2}, kSolid},
-    {"RailFence", Fence, {kFenceLength, 0.3f}},
+    {"RailFence", Fence, {kFenceLength, 0.3f}, kSolid},
     {"Palisade", Palisade, {kPalisadeLength, 0.7f}, kSolid},
     {"DarkWall", DarkWall, {2, 1.2f}, kSolid},
-    {"Hedge", Hedge, {2, 0.9f}},
+    {"Hedge", Hedge, {2, 0.9f}, kSolid},
     {"MineTrack", MineTrack, {2, 1.5f}},
 };
 
