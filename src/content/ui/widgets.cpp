@@ -58,7 +58,11 @@ void BuildLittleFloatText(Object& root) {
   static const AnimationGraph rise([](AnimationGraph& states) { AddRise(states, "Pill", 2.2f, 280); });
   root.Add<UiRect>().Sized({});
   root.Add<PoolObjectControl>();
-  Object& pill = kit::Row(root, "Pill").Add<Image>(palette::kHudGlass, kPill).object;
+  // Nearly solid, for it often floats across an open panel.
+  Shape edged = kPill;
+  edged.border = 4;
+  edged.borderColor = Lerp(palette::kHudInk, kWhite, 0.35f);
+  Object& pill = kit::Row(root, "Pill").Add<Image>(palette::kHudInk.WithAlpha(0.92f), edged).object;
   RectOf(pill).FitWidth();
   pill.Require<LayoutGroup>().padding = Insets::Sides(kGap + kTightGap, kTightGap);
   RectOf(kit::Text(pill, "Text", {}, Outlined(kBodyType))).maxSize.x = 920;
