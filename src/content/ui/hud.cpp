@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
 
 namespace velmarin::hud {
 namespace {
@@ -44,7 +45,10 @@ void BuildSlots(Object& layer) {
 
   UiRect::Create(safe.object, nameOf(Slot::Player)).Sized(kCornerSize).Pin(anchor::kTopLeft, {kGap, -kGap});
   column(Slot::Status, kStatusWidth, kTightGap).Pin(anchor::kTopRight, {-kGap, -kGap - kTightGap / 2});
-  column(Slot::Notices, kNoticesWidth, kGap).Pin(anchor::kTop, {0, -kBelowCorners - kTightGap});
+  // Beside the left column on every screen, where it stands on the narrowest.
+  constexpr float kNoticesLeft = (Canvas::kReferenceSize.x - kNoticesWidth) / 2;
+  column(Slot::Notices, kNoticesWidth, kGap)
+      .Pin(anchor::kTopLeft, {kNoticesLeft, -kBelowCorners - kTightGap});
   SlotOf(layer, Slot::Notices).Require<LayoutGroup>().alignment = anchor::kTopLeft;
   column(Slot::Left, kSideButtonSize, kButtonSpacing).Pin(anchor::kTopLeft, {kGap, -kBelowCorners});
   column(Slot::Right, kSideButtonSize, kButtonSpacing).Pin(anchor::kTopRight, {-kGap, -kBelowCorners});
