@@ -101,6 +101,9 @@ inline constexpr Color kFire = Color::Hex(0xFF7A26);
 inline constexpr Color kLamp = Color::Hex(0xFFDF8A);
 inline constexpr Color kSmoke = Color::Hex(0x8D8F9A);
 inline constexpr Color kSky = Color::Hex(0xBFE6F7);
+// The grade of the finished picture: what the darks are raised toward, and what the whole is multiplied by.
+inline constexpr Color kGradeShade = Color::Hex(0x04102A);
+inline constexpr Color kGradeLight = Color::Hex(0xFFF8EC);
 
 // The sea.
 inline constexpr Color kShallows = Color::Hex(0x55DCD0);

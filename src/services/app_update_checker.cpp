@@ -97,8 +97,9 @@ void AppUpdateChecker::OfferUpdate(const NetVersonData& record) {
     GameTools::OpenURL(record.url);
     if (record.importance == kForced) OfferUpdate(record);
   };
-  Ui().ShowTips(fmt::format(fmt::runtime(format), GetVersonString(record.verson)), {}, onClose,
-                /*isPauseGame=*/true);
+  Ui().ShowTips(fmt::format(fmt::runtime(format), GetVersonString(record.verson)),
+                GameTools::GetTranslation("发现新版本"), onClose, /*isPauseGame=*/true,
+                GameTools::GetTranslation("前往更新"));
 }
 
 }  // namespace velmarin

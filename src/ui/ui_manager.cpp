@@ -19,13 +19,14 @@ constexpr float kLittleTextInterval = 0.7f;
 
 }  // namespace
 
-void UiManager::ShowTips(const std::string& tip, const std::string& title, Action onClosed,
-                         bool isPauseGame) {
+void UiManager::ShowTips(const std::string& tip, const std::string& title, Action onClosed, bool isPauseGame,
+                         const std::string& button) {
   Object* popup = Assets::Spawn("TipsUi", tipsRoot);
   if (!popup) return;
   if (isPauseGame) GameTools::GamePause("Tips");
   popup->At<Label>("Popup/Des").text = tip;
   popup->At<Label>("Popup/Title").text = title.empty() ? GameTools::GetTranslation("提示") : title;
+  if (!button.empty()) popup->At<Label>("Popup/CloseBtn/Text").text = button;
   popup->At<AnimatedButton>("Popup/CloseBtn").onClick.Listen([=, onClosed = std::move(onClosed)] {
     if (popup->IsDoomed()) return;
     if (isPauseGame) GameTools::GameResume("Tips");

@@ -120,8 +120,9 @@ class UiManager final : public Component {
   std::vector<std::string> stopTouhId;
 
   // Each call opens a popup of its own. With `isPauseGame`, the game has resumed by the time of `onClosed`.
+  // The button that closes it says `button`, or "好的".
   void ShowTips(const std::string& tip, const std::string& title = {}, Action onClosed = {},
-                bool isPauseGame = false);
+                bool isPauseGame = false, const std::string& button = {});
   void ShowFloatText(std::string_view text);
   void ShowIslandLevelWarrning();
   // Queues a small message; they float up one after another.

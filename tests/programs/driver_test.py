@@ -31,7 +31,7 @@ class DriverTest(unittest.TestCase):
         self.assertTrue(all(answer["error"] for answer in answers[: len(bad)]))
 
     def test_a_bad_option_ends_it_with_the_reason(self):
-        for option, value in [("--size", "0x9"), ("--clock", "noon"), ("--set", "nothing=1"), ("--state", "none.json")]:
+        for option, value in [("--size", "0x9"), ("--insets", "9"), ("--insets", "600,600"), ("--clock", "noon"), ("--set", "nothing=1"), ("--state", "none.json")]:
             with self.subTest(option):
                 result = self.run_driver(["wait 1"], option, value)
                 self.assertEqual((result.returncode, result.stdout), (1, ""))
@@ -42,6 +42,15 @@ class DriverTest(unittest.TestCase):
         rects = {widget["path"].rpartition("/")[2]: widget["rect"] for widget in screen["widgets"]}
         self.assertLess(rects["Island"][1], rects["Motto"][1])
         self.assertAlmostEqual(rects["Motto"][0] + rects["Motto"][2] / 2, 300, delta=1)
+
+    def test_insets_keep_the_interface_off_the_edges(self):
+        def portrait(*options):
+            _, screen = self.answers(["wait 7", "ui"], *options, data="-".join(options) or "plain")
+            return next(w["rect"] for w in screen["widgets"] if w["path"].endswith("Safe/Player/Portrait"))
+
+        plain, inset = portrait(), portrait("--insets", "100,50")
+        self.assertLess(plain[1], 100)
+        self.assertAlmostEqual(inset[1], plain[1] + 100, delta=1)
 
     def test_a_given_state_and_the_shortcuts_show_in_the_state(self):
         given = self.folder / "state.json"

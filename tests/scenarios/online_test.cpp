@@ -89,6 +89,7 @@ TEST(UpdateTest, AForcedUpdateNeverLetsGo) {
   Scenario game("{}", {.settings = server.Settings()});
   for (int closes = 0; closes < 2; ++closes) {
     game.SleepUntil("the demand", [&] { return game.Shows("有必须更新的版本(9.9.0)"); });
+    EXPECT_TRUE(game.Shows("发现新版本") && game.Shows("前往更新"));
     game.TapWhenReady("Popup/CloseBtn");
   }
   game.Wait(1);

@@ -60,9 +60,11 @@ TEST(SettingsTest, StatisticsOpenOnAllTimeAndChangeToToday) {
     OpenSettings(game);
     game.TapOn("Menu/Statistics");
     EXPECT_TRUE(game.ShowsText("25:00:0"));
+    EXPECT_TRUE(game.Shows("累计统计") && !game.Shows("今日统计"));
     EXPECT_EQ(game.Widget("Trees/Value").text, "1234");
     EXPECT_EQ(game.Widget("Card/Wood/Value").text, "777");
     game.TapOn("Buttons/Total");
+    EXPECT_TRUE(game.Shows("今日统计") && !game.Shows("累计统计"));
     EXPECT_EQ(game.Widget("Trees/Value").text, "12");
     EXPECT_EQ(game.Widget("Card/Wood/Value").text, "0");
     game.TapOn("Popup/CloseBtn");

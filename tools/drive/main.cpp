@@ -1,4 +1,5 @@
 // Plays the game from standard input, one command a line. See docs/testing.md.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -14,13 +15,18 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: velmarin-drive --data DIR [--size 540x960] [--clock 2026-03-02T09:00:00] [--seed N]\n"
-    "                      [--state FILE.json] [--set NAME=VALUE]...";
+    "                      [--insets TOP,BOTTOM] [--state FILE.json] [--set NAME=VALUE]...";
 
 void ReadOption(std::string_view name, const std::string& value, HarnessOptions& options) {
   if (name == "--data") {
     options.dataFolder = value;
   } else if (name == "--size") {
     options.screenSize = Arguments(value).Size();
+  } else if (name == "--insets") {
+    const std::size_t comma = value.find(',');
+    if (comma == std::string::npos) throw HarnessError("--insets takes TOP,BOTTOM");
+    options.topInset = Arguments(value.substr(0, comma)).Integer();
+    options.bottomInset = Arguments(value.substr(comma + 1)).Integer();
   } else if (name == "--clock") {
     const std::optional<DateTime> clock = ParseDateTime(value);
     if (!clock) throw HarnessError(fmt::format("\"{}\" is not a date and time", value));
@@ -44,6 +50,10 @@ HarnessOptions ReadOptions(std::span<char*> words) {
   if (words.size() % 2 != 0) throw HarnessError(std::string(kUsage));
   for (std::size_t i = 0; i < words.size(); i += 2) ReadOption(words[i], words[i + 1], options);
   if (options.dataFolder.empty()) throw HarnessError(std::string(kUsage));
+  if (std::min(options.topInset, options.bottomInset) < 0 ||
+      options.topInset + options.bottomInset >= options.screenSize.y) {
+    throw HarnessError("the insets cannot be negative, and must leave some of the screen");
+  }
   return options;
 }
 

@@ -1,8 +1,9 @@
 // Serves boards full of invented players until it is stopped:
 //
-//   velmarin-leaderboard [PORT]
+//   velmarin-leaderboard [PORT [VERSION [IMPORTANCE]]]
 //
-// It prints the settings that point the game at it, in the form that the driver takes.
+// It prints the settings that point the game at it, in the form that the driver takes. The newest version of
+// the game is 1.0.0 unless given, as 110 for 1.1.0; importance 4 makes an update that cannot be put off.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,7 @@ namespace {
 using Board = LeaderboardServer::Board;
 
 // Leaves the last place on the full board to the real player.
-void AddInventedPlayers(LeaderboardServer& server) {
+void AddInventedPlayers(LeaderboardServer& server, int version, int importance) {
   constexpr int kFellers = 999;
   constexpr int kBuilders = 40;
   constexpr std::array kHomes{"绿岛", "樱花", "麦田", "椰风", "雪山", "海边", "星空"};
@@ -30,19 +31,22 @@ void AddInventedPlayers(LeaderboardServer& server) {
     server.Add(Board::Trees, {id, 24000 / (i + 4), 0, name});
     if (i < kBuilders) server.Add(Board::Tower, {id, 120 / (i + 4), 0, name});
   }
-  server.Add(Board::Version, {"Torvane_Android", 100, 0, "example.org-velmarin"});
+  server.Add(Board::Version, {"Torvane_Android", version, importance, "example.org-velmarin"});
 }
 
 }  // namespace
 }  // namespace velmarin
 
 int main(int argc, char** argv) {
-  velmarin::LeaderboardServer server(argc > 1 ? static_cast<int>(std::strtol(argv[1], nullptr, 10)) : 0);
+  const auto number = [argc, argv](int place, int fallback) {
+    return argc > place ? static_cast<int>(std::strtol(argv[place], nullptr, 10)) : fallback;
+  };
+  velmarin::LeaderboardServer server(number(1, 0));
   if (!server.IsListening()) {
     fmt::print(stderr, "The leaderboard server cannot listen on that port\n");
     return EXIT_FAILURE;
   }
-  velmarin::AddInventedPlayers(server);
+  velmarin::AddInventedPlayers(server, number(2, 100), number(3, 0));
   for (const auto& [name, value] : server.Settings()) fmt::print("--set {}={} ", name, value);
   fmt::print("\n");
   std::fflush(stdout);

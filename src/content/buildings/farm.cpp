@@ -101,7 +101,7 @@ void AddCloseUp(FarmControl& farm) {
   ++camera.priority;
   camera.fieldOfView = 62;
   camera.follow = farm.object;
-  object.Add<OrbitalFollow>().followOffset = {9, 15, -9};
+  object.Add<OrbitalFollow>().followOffset = {-9, 15, -9};
   farm.farmerCamera = camera;
   farm.cameraRotateSpeed = 60;
 }

@@ -58,11 +58,25 @@ void Tune(GameControl& control) {
   control.moveImageCurve = {{0, 0}, {0.3f, 0.06f}, {0.85f, 0.95f}, {1, 1}};
 }
 
+// The finish of the best picture: sunlit tops glow, the shade turns cool and the light warm, and the
+// corners fall away so that the eye rests on the robot.
+void AddFinish(Object& volume) {
+  auto& finish = volume.Add<PostProcessVolume>();
+  finish.bloom = 0.3f;
+  finish.bloomThreshold = 0.84f;
+  finish.vignette = 0.5f;
+  finish.saturation = 1.16f;
+  finish.contrast = 1.1f;
+  finish.lift = palette::kGradeShade;
+  finish.gain = palette::kGradeLight;
+}
+
 void AddWorld(Object& scene, GameControl& control) {
   AddMainCamera(scene);
   control.robotCamera = scene.AddChild("RobotCamera");
   control.impulseSource = control.object.Add<ImpulseSource>();
-  control.globalVolume = scene.AddChild("GlobalVolume").Add<PostProcessVolume>().object;
+  control.globalVolume = scene.AddChild("GlobalVolume");
+  AddFinish(*control.globalVolume);
   control.islandRoot = scene.AddChild("IslandRoot");
   control.islandObjectPoolRoot = scene.AddChild("IslandObjectPoolRoot");
   control.playerRobot = BuildRobot(*control.islandRoot, control.robotCamera->Add<VirtualCamera>());

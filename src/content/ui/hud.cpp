@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
 
 namespace velmarin::hud {
 namespace {
@@ -12,7 +13,9 @@ using kit::RectOf;
 
 constexpr std::array kSlotNames{"Player", "Status", "Left", "Right", "Notices", "Action", "Thumb"};
 
-constexpr Vec2 kCornerSize{460, 150};
+// The player's corner is the wider one, so that a name of twelve characters fits.
+constexpr Vec2 kCornerSize{500, 150};
+constexpr float kStatusWidth = 420;
 constexpr float kBelowCorners = kGap + kCornerSize.y + kGap;
 constexpr float kSideButtonSize = 128;
 constexpr float kThumbButtonSize = 168;
@@ -41,8 +44,11 @@ void BuildSlots(Object& layer) {
   };
 
   UiRect::Create(safe.object, nameOf(Slot::Player)).Sized(kCornerSize).Pin(anchor::kTopLeft, {kGap, -kGap});
-  column(Slot::Status, kCornerSize.x, kTightGap).Pin(anchor::kTopRight, {-kGap, -kGap - kTightGap / 2});
-  column(Slot::Notices, kNoticesWidth, kGap).Pin(anchor::kTop, {0, -kBelowCorners - kTightGap});
+  column(Slot::Status, kStatusWidth, kTightGap).Pin(anchor::kTopRight, {-kGap, -kGap - kTightGap / 2});
+  // Beside the left column on every screen, where it stands on the narrowest.
+  constexpr float kNoticesLeft = (Canvas::kReferenceSize.x - kNoticesWidth) / 2;
+  column(Slot::Notices, kNoticesWidth, kGap)
+      .Pin(anchor::kTopLeft, {kNoticesLeft, -kBelowCorners - kTightGap});
   SlotOf(layer, Slot::Notices).Require<LayoutGroup>().alignment = anchor::kTopLeft;
   column(Slot::Left, kSideButtonSize, kButtonSpacing).Pin(anchor::kTopLeft, {kGap, -kBelowCorners});
   column(Slot::Right, kSideButtonSize, kButtonSpacing).Pin(anchor::kTopRight, {-kGap, -kBelowCorners});

@@ -67,7 +67,7 @@ void AddNameLine(Object& block, PlayerInfoPanel& panel, GameControl& control) {
   RectOf(line).size.x = -(kPortraitSize + kGap);
   RectOf(line).offset.x = kPortraitSize / 2;
   panel.playerNameText =
-      kit::Caption(line, "Text", {}, Aligned(Outlined(kBodyType), anchor::kLeft), {.right = kLineHeight});
+      kit::Caption(line, "Text", {}, Aligned(Outlined(kSmallType), anchor::kLeft), {.right = kLineHeight});
   panel.playerNameText->isPlain = true;
   RectOf(kit::Icon(line, "Pencil", glyphs::Pencil(), 36)).Pin(anchor::kRight, {-kTightGap, 0});
   Object& tip = kit::Badge(line, "Tip", glyphs::Pencil(), palette::kUiAmber, kLineHeight);

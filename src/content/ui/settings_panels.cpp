@@ -1,6 +1,7 @@
 #include "content/ui/settings_panels.h"
 
 #include "content/icons.h"
+#include "content/show_while.h"
 #include "content/ui/hud.h"
 #include "content/ui/main_canvas.h"
 #include "control/command.h"
@@ -76,6 +77,9 @@ void AddOptions(Object& view, GameSettingPanel& panel) {
 }
 
 void AddStatistics(Object& view, GameSettingPanel& panel) {
+  // Which figures these are, for the button below names the others.
+  ShowWhile(kit::Text(view, "AllTime", "累计统计", kHeading).object, [&panel] { return panel.isTotal; });
+  ShowWhile(kit::Text(view, "Today", "今日统计", kHeading).object, [&panel] { return !panel.isTotal; });
   Object& figures = kit::Card(view);
   panel.allTimeText = kit::StatRow(figures, "PlayTime", "游戏时长", icons::DailyTask());
   panel.cutDownTreeCountText = kit::StatRow(figures, "Trees", "砍倒树木", icons::Tree());
@@ -86,8 +90,8 @@ void AddStatistics(Object& view, GameSettingPanel& panel) {
   panel.adsPlayCount = kit::StatRow(figures, "Videos", "观看视频", icons::Gift());
   Object& buttons = kit::Row(view, "Buttons");
   AddMenuButton(buttons, "Back", "返回").onClick.Listen([&panel] { panel.ShowStatistics(false); });
-  panel.totalButton = kit::TextButton(buttons, "Total", "累计", kit::Role::Primary, glyphs::Swap());
-  panel.dailyButton = kit::TextButton(buttons, "Daily", "今日", kit::Role::Primary, glyphs::Swap());
+  panel.totalButton = kit::TextButton(buttons, "Total", "看今日", kit::Role::Primary, glyphs::Swap());
+  panel.dailyButton = kit::TextButton(buttons, "Daily", "看累计", kit::Role::Primary, glyphs::Swap());
 }
 
 // The console and the frame counter, along the top of the screen.

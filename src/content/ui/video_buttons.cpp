@@ -102,8 +102,13 @@ AdsButton& hud::AddVideoButton(const Object& layer, Slot slot, const std::string
 void AddNetLoadingPanel(UiManager& ui) {
   Object& panel = kit::Plate(ui.object, "NetLoading", palette::kHudInk.WithAlpha(0.55f), {}).object;
   panel.Hide();
-  kit::Spinner(panel, "Spinner", kWhite);
-  RectOf(kit::Caption(panel, "Text", "奖励马上就到", Outlined(kBodyType))).Tall(60).offset.y = -160;
+  // On a card of its own, so that it never mixes with the panel that it covers.
+  Object& card = kit::Plate(panel, "Card", palette::kHudInk.WithAlpha(0.9f), {.radius = 48}).object;
+  RectOf(card).Sized({480, 360});
+  RectOf(kit::Spinner(card, "Spinner", kWhite)).offset.y = kWideGap;
+  RectOf(kit::Caption(card, "Text", "奖励马上就到", Outlined(kBodyType)))
+      .Tall(60)
+      .Pin(anchor::kBottom, {0, kWideGap});
   ui.netLoadingPanel = panel;
 }
 

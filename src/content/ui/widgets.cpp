@@ -40,12 +40,12 @@ void BuildTips(Object& root) {
 }
 
 void BuildItemHealth(Object& root) {
-  root.Add<UiRect>().Sized({200, 30});
+  // The figures sit in the bar, so that the bars of trees that burn side by side stay apart.
+  root.Add<UiRect>().Sized({220, kBodyType});
   root.Add<PoolObjectControl>();
-  Slider& bar = kit::HudBar(root, "Bar", kWhite, 30);
+  Slider& bar = kit::HudBar(root, "Bar", kWhite, kBodyType);
   bar.SetValue(1);
-  Label& text = kit::Caption(root, "Text", {}, Outlined(kSmallType));
-  RectOf(text).Sized({280, kBodyType}).Pin(anchor::kBottom, {0, kGap + 4});
+  Label& text = kit::BarText(bar);
   ItemHealthUi& health = root.Add<ItemHealthUi>();
   health.slider = bar;
   health.healthText = text;
@@ -58,7 +58,11 @@ void BuildLittleFloatText(Object& root) {
   static const AnimationGraph rise([](AnimationGraph& states) { AddRise(states, "Pill", 2.2f, 280); });
   root.Add<UiRect>().Sized({});
   root.Add<PoolObjectControl>();
-  Object& pill = kit::Row(root, "Pill").Add<Image>(palette::kHudGlass, kPill).object;
+  // Nearly solid, for it often floats across an open panel.
+  Shape edged = kPill;
+  edged.border = 4;
+  edged.borderColor = Lerp(palette::kHudInk, kWhite, 0.35f);
+  Object& pill = kit::Row(root, "Pill").Add<Image>(palette::kHudInk.WithAlpha(0.92f), edged).object;
   RectOf(pill).FitWidth();
   pill.Require<LayoutGroup>().padding = Insets::Sides(kGap + kTightGap, kTightGap);
   RectOf(kit::Text(pill, "Text", {}, Outlined(kBodyType))).maxSize.x = 920;
@@ -72,8 +76,8 @@ void BuildFloatResourceImage(Object& root) {
   root.Add<PlaySound>();
   PoolObjectControl& pooled = root.Add<PoolObjectControl>();
   Object& row = RectOf(kit::Row(root, "WoodImage", 0)).FitWidth().object;
-  kit::Icon(row, "ResourceImage", {}, 112);
-  kit::Text(row, "Count", {}, Outlined(kTitleType, palette::kText));
+  kit::Icon(row, "ResourceImage", {}, 96);
+  kit::Text(row, "Count", {}, Outlined(kLargeType, palette::kText));
   Animate(root, rise, Clock::Game, [&pooled] { pooled.Despawn(); });
 }
 

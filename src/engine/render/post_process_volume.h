@@ -1,6 +1,7 @@
 // The finish that the picture gets while this component runs.
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/render/listed.h"
 
 namespace velmarin {
@@ -16,6 +17,10 @@ class PostProcessVolume : public Listed<PostProcessVolume> {
   // 1 changes nothing.
   float saturation = 1.08f;
   float contrast = 1.05f;
+  // A grade: the darks are raised toward `lift`, and every colour is multiplied by `gain`. Black and white
+  // change nothing.
+  Color lift = kBlack;
+  Color gain = kWhite;
 };
 
 }  // namespace velmarin

@@ -10,6 +10,7 @@ namespace velmarin {
 // that images below it catch. One finger holds it at a time. Points are real pixels from the bottom left.
 class Control : public Component {
  public:
+  // In reference pixels, so that a finger finds it as easily on every screen.
   static constexpr float kMinTouchSize = 120;
 
   // When false it still catches touches but ignores them, and it is drawn grey with all below it.

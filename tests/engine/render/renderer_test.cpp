@@ -163,6 +163,20 @@ TEST_F(RendererTest, PostProcessingNeedsTheHighestQualityAndARunningVolume) {
   EXPECT_EQ(ColorAt(corner), plain);
 }
 
+TEST_F(RendererTest, TheGradeLiftsTheDarksAndMultipliesTheWhole) {
+  Place(Block({80, 1, 80}, kGrey), kDown, {.unlit = true});
+  auto& volume = camera.object.Add<PostProcessVolume>();
+  volume.vignette = 0;
+  Renderer::SetQuality(2);
+  const Vec3 plain = ColorAt(kZero);
+  volume.gain = {1, 0.5f, 1};
+  volume.lift = {0, 0, 0.5f};
+  const Vec3 graded = ColorAt(kZero);
+  EXPECT_NEAR(graded.x, plain.x, 2);
+  EXPECT_NEAR(graded.y, plain.y / 2, 3);
+  EXPECT_GT(graded.z, plain.z + 30);
+}
+
 TEST_F(RendererTest, ALineIsDrawnAtAnyScreenSize) {
   auto& line = camera.object.Add<LineRenderer>();
   line.points = {{-5, 0, 8}, {5, 0, 8}};

@@ -46,6 +46,23 @@ TEST_F(UiControls, AButtonClicksExactlyWhenItIsListedAsPressable) {
   EXPECT_FALSE(Canvas::CatchesTouchAt({50, 50}, Layer("WorldUI")));
 }
 
+TEST_F(UiControls, ASmallControlIsTouchedWithin120ReferencePixels) {
+  // On this screen a reference pixel is half a real one: the button spans 50 to 55 real pixels, and its
+  // reach 30 real pixels on either side of its middle.
+  Button& button = Box({100, 100}, {10, 10}).object.Add<Button>();
+  int clicks = 0;
+  button.onClick.Listen([&] { ++clicks; });
+  for (const auto& [point, isReached] : {std::pair(Vec2(52, 52), true),
+                                         {Vec2(80, 52), true},
+                                         {Vec2(52, 25), true},
+                                         {Vec2(88, 52), false},
+                                         {Vec2(52, 15), false}}) {
+    clicks = 0;
+    Tap(point);
+    EXPECT_EQ(clicks == 1, isReached) << point.x << ", " << point.y;
+  }
+}
+
 TEST_F(UiControls, TwoFingersHoldTwoControlsUntilTheseAreHiddenOrCovered) {
   const Joystick& stick = Box({0, 0}, {400, 400}).object.Add<Joystick>();
   PointerHandler& turn = Box({600, 0}, {200, 200}).object.Add<PointerHandler>();

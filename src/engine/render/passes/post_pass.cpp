@@ -40,6 +40,7 @@ void main() { pixel = texture(picture, uv) * 0.16 + Pair(1.45) * 0.25 + Pair(3.4
 constexpr std::string_view kFinish = R"(
 uniform sampler2D picture, highlights;
 uniform float bloom, vignette, saturation, contrast;
+uniform vec4 lift, gain;
 in vec2 uv;
 out vec4 pixel;
 
@@ -49,6 +50,7 @@ void main() {
   color = sqrt(color + (1.0 - color) * texture(highlights, uv).rgb * bloom);
   color = mix(vec3(dot(color, vec3(0.3, 0.59, 0.11))), color, saturation);
   color = (color - 0.55) * contrast + 0.55;
+  color = color * gain.rgb + lift.rgb * (1.0 - color);
   vec2 outward = uv - 0.5;
   float corner = 2.0 * dot(outward, outward);
   pixel = vec4(color * (1.0 - vec3(1.0, 0.92, 0.7) * (vignette * corner * corner)), 1.0);
@@ -74,6 +76,8 @@ void PostPass::Draw(const PostProcessVolume& volume, const gl::Texture& picture,
   finish_.Set("vignette", volume.vignette);
   finish_.Set("saturation", volume.saturation);
   finish_.Set("contrast", volume.contrast);
+  finish_.Set("lift", volume.lift);
+  finish_.Set("gain", volume.gain);
   finish_.Fill();
 }
 
