@@ -34,6 +34,15 @@ TEST(EconomyTest, AFramesChangesShowAsOneAndTheStockStaysWithinItsLimits) {
   EXPECT_EQ(game.Stock(Iron), 0);
 }
 
+// The starting levels of islands.json are 0, 1, 1, 2, 2, 3, 3, 3, 4, 5, 5 and 6.
+TEST(IslandLevelsTest, APlayerLevelCountsTheIslandsThatStartAtItOrBelow) {
+  const Scenario game;
+  for (const auto& [level, count] :
+       {std::pair{-1, 0}, {0, 1}, {1, 3}, {2, 5}, {3, 8}, {4, 9}, {5, 11}, {6, 12}, {40, 12}}) {
+    EXPECT_EQ(Game().GetPlayerMaxLevelPoint(level), count) << "at level " << level;
+  }
+}
+
 TEST(DebouncedSavesTest, ABurstCostsTwoSavesAndTheBackgroundFlushesWhatWaits) {
   Scenario game;
   game.Wait(6);

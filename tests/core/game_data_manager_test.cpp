@@ -178,6 +178,17 @@ TEST_F(GameDataManagerTest, ASaveOperationWritesItsOwnKeysAndCountsOnce) {
   EXPECT_EQ(Store::curDailyTaskIndex, 0);
 }
 
+TEST_F(GameDataManagerTest, TheDataVersionIsWrittenOnlyWhenAskedForAndCountsNoChange) {
+  Store::GameStartLoadData();
+  Store::SaveCacheToFile();
+  EXPECT_FALSE(FileOnDisk().Has("DataVersion"));
+  const int changes = Store::changeCount;
+  Store::SaveDataVersion();
+  EXPECT_EQ(Store::changeCount, changes);
+  Store::SaveCacheToFile();
+  EXPECT_EQ(FileOnDisk().Get("DataVersion", -1), Store::version);
+}
+
 TEST_F(GameDataManagerTest, NineChangesWriteTheFileEvenInAPauseButTheTimerStandsStill) {
   Store::GameStartLoadData();
   GameTools::GamePause("Tips");

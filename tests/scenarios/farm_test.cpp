@@ -35,6 +35,33 @@ class FarmTest : public testing::Test {
   Scenario game;
 };
 
+TEST_F(FarmTest, EachLookIsShownOnEveryPlotOrOnOneAndHidesTheOthers) {
+  const struct {
+    void (FarmControl::*onAll)();
+    void (FarmControl::*onOne)(int);
+    std::optional<CropItemType> shown;
+  } cases[] = {{&FarmControl::SeedAllCrop, &FarmControl::SeedCrop, CropItemType::Seed},
+               {&FarmControl::GrowAllCrop, &FarmControl::GrowCrop, CropItemType::Green},
+               {&FarmControl::MatureAllCrop, &FarmControl::MatureCrop, CropItemType::Yellow},
+               {&FarmControl::CutAllCrop, &FarmControl::CutCrop, CropItemType::Cut},
+               {&FarmControl::ClearAllCrop, &FarmControl::ClearCrop, std::nullopt}};
+  const auto plots = static_cast<int>(Farm().soils.size());
+  const auto showing = [this] { return std::ssize(game.All<CropItem>()); };
+  for (const auto& [onAll, onOne, look] : cases) {
+    SCOPED_TRACE(look ? static_cast<int>(*look) : -1);
+    // Seedlings everywhere, and this look on the third plot alone.
+    Farm().SeedAllCrop();
+    (Farm().*onOne)(2);
+    EXPECT_EQ(showing(), look ? plots : plots - 1);
+    EXPECT_EQ(PlotsShowing(CropItemType::Seed), look == CropItemType::Seed ? plots : plots - 1);
+    if (look && look != CropItemType::Seed) EXPECT_EQ(PlotsShowing(*look), 1);
+
+    (Farm().*onAll)();
+    EXPECT_EQ(showing(), look ? plots : 0);
+    if (look) EXPECT_EQ(PlotsShowing(*look), plots);
+  }
+}
+
 TEST_F(FarmTest, TheFarmerSowsHarvestsAndClears) {
   WaitFor(CropCycle::Seed);
   EXPECT_EQ(PlotsShowing(CropItemType::Seed), 12);

@@ -124,8 +124,12 @@ TEST(VideoStartTest, AButtonRetriesAnSdkThatDidNotStartAndOffersItsFreeUseOnce) 
 TEST(AnalyticsTest, EventsAreListedInAFileThatStaysSmall) {
   const Scenario game;
   const std::filesystem::path file = game.DataFolder() / "analytics.log";
+  AnalyticsManager::Instance->StartLevel("7");
   std::ifstream events(file);
-  EXPECT_THAT(std::string(std::istreambuf_iterator(events), {}), testing::HasSubstr("Island\t(0, 0, 0)\n"));
+  const std::string listed(std::istreambuf_iterator(events), {});
+  EXPECT_THAT(listed, testing::HasSubstr("Island\t(0, 0, 0)\n"));
+  EXPECT_THAT(listed, testing::HasSubstr("Start\tAndroid_CN\n"));
+  EXPECT_THAT(listed, testing::HasSubstr("Level\t7\n"));
 
   for (int i = 0; i < 5000; ++i) AnalyticsManager::Instance->PlayAds("bonus");
   EXPECT_LT(std::filesystem::file_size(file), 40000);

@@ -187,6 +187,17 @@ TEST(MoodTest, TheBarIntroducesItselfOnceAndThenDecays) {
   game.WaitUntil("the help", [&] { return game.Shows(kHelp); });
 }
 
+TEST(MoodTest, ASecondDecayDoublesThePaceAndBothStandStillInAPause) {
+  Scenario game;
+  Game().AutoChangeHumanMoodValue();
+  GameTools::GamePause("Test");
+  game.Wait(200);
+  GameTools::GameResume("Test");
+  EXPECT_EQ(GameDataManager::humanMoodValue, 50);
+  game.Wait(3 * 90 + 0.5);
+  EXPECT_EQ(GameDataManager::humanMoodValue, 44);
+}
+
 TEST(WelcomeTest, TheMoodIsIntroducedOnlyOnceTheGoalHasBeenRead) {
   Scenario game(Scenario::FreshSave{});
   game.Wait(20);

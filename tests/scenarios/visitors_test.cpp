@@ -47,6 +47,26 @@ TEST(StationTest, AnnouncesItsBundleAndHandsItOverOnce) {
   EXPECT_FALSE(game.Shows("StationTimer"));
 }
 
+TEST(StationTest, ADeveloperCanCollectWithoutTheWaitAndOnlyADevelopersBuildOffersIt) {
+  for (const bool isDeveloper : {false, true}) {
+    SCOPED_TRACE(isDeveloper ? "a developer's build" : "the player's build");
+    Scenario game("{}", {.settings = {{"developer_tools", isDeveloper ? "1" : ""}}});
+    game.TapOn("StationTimer");
+    game.MoveWallClock(kHour);
+    game.Wait(1.1);
+    EXPECT_FALSE(game.CanPress("GetButton"));
+    ASSERT_EQ(game.CanPress("TestButton"), isDeveloper);
+    if (!isDeveloper) continue;
+
+    const DateTime started = Store::chronosphereData.lastChronosphereTime;
+    game.TapOn("TestButton");
+    EXPECT_EQ(Scenario::Stock(Wood), 300);
+    EXPECT_GT(Store::chronosphereData.lastChronosphereTime, started);
+    EXPECT_TRUE(game.ShowsText("03:00:00")) << "the wait starts again";
+    EXPECT_FALSE(game.CanPress("GetButton"));
+  }
+}
+
 TEST(TradeTest, TheNeighbourComesAtLevelFiveAndIsAnnouncedOnce) {
   Scenario game(R"({"PlayerData": {"level": 4}})");
   Store::guide.isFirstRecycle = false;

@@ -10,9 +10,13 @@
 #include "actors/weapons/missile.h"
 #include "core/game_data_manager.h"
 #include "core/game_tools.h"
+#include "core/layers.h"
 #include "core/pools/object_pool_manager.h"
 #include "core/tag_manager.h"
 #include "engine/camera/impulse_source.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 #include "support/armed_scenario.h"
 #include "ui/ui_manager.h"
@@ -44,6 +48,29 @@ class WeaponTest : public testing::Test {
     human.SetEnabled(false);
     return human;
   }
+
+  // The game's gun, aimed along `forward`, which fires only when told to and never strays. Its shots are like
+  // the game's, with a trail, and `tune` changes them.
+  static Bullet& StillGun(Vec3 position, Vec3 forward, std::function<void(ExplodingProjectile&)> tune) {
+    auto& gun = Assets::Spawn("Bullet", Game().curIsland->object, position)->Require<Bullet>();
+    gun.object.SetForward(forward);
+    gun.rotateRandom = 0;
+    gun.bomb.rapidFire = false;
+    gun.bomb.bombPrefab = {"TunedShot", [tune = std::move(tune)](Object& shot) {
+                             shot.SetLayer(layers::kIgnoreAll);
+                             shot.Add<Body>().useGravity = false;
+                             shot.Add<SphereCollider>(0.2f);
+                             shot.Add<ParticleSystem>();
+                             auto& flight = shot.Add<ExplodingProjectile>();
+                             flight.hitLayer = {layers::kDefault, layers::kOther, layers::kItem};
+                             flight.particleKillGroup = shot.AddChild("Trail");
+                             tune(flight);
+                           }};
+    return gun;
+  }
+
+  // The shots in flight.
+  std::vector<ExplodingProjectile*> Shots() const { return game.All<ExplodingProjectile>(); }
 
   int FirstDamageTo(Object& tree) {
     game.WaitUntil(
@@ -157,6 +184,128 @@ TEST_F(WeaponTest, TheGunHurtsTreesByTheAttackOfTheMoment) {
   game.Visit(2, -2);
   game.Wait(0.5);
   EXPECT_THAT(game.All<ExplodingProjectile>(), Not(IsEmpty())) << "it fires on, on the next island";
+}
+
+TEST_F(WeaponTest, AWobblingGunTurnsByTheNextStepOfItsPatternAfterEachShot) {
+  using Steps = std::array<Vec3, 6>;
+  const struct {
+    const char* name;
+    bool isMinor;
+    bool isMajor;
+    Steps steps;
+  } cases[] = {
+      {"steady", false, false, {}},
+      {"a little", true, false,
+       Steps{{{0, 1, 0}, {1, 1, 0}, {1, -3, 0}, {-2, 1, 0}, {1, 1, 1}, {-1, -1, -1}}}},
+      {"a lot", false, true,
+       Steps{{{0, 25, 0}, {0, -50, 0}, {0, 25, 0}, {25, 0, 0}, {-50, 0, 0}, {25, 0, 0}}}},
+  };
+  for (const auto& [name, isMinor, isMajor, steps] : cases) {
+    SCOPED_TRACE(name);
+    Bullet& gun = StillGun(Ahead(2) + kUp * 3.0f, kUp, [](ExplodingProjectile&) {});
+    gun.MinorRotate = isMinor;
+    gun.MajorRotate = isMajor;
+    game.Frames(1);
+    // Round the pattern once and start it again.
+    for (std::size_t shot = 0; shot < steps.size() + 2; ++shot) {
+      const Quat before = gun.object.LocalRotation();
+      gun.Fire();
+      EXPECT_LT(Angle(gun.object.LocalRotation(), before * Euler(steps[shot % steps.size()])), 0.01f)
+          << "after shot " << shot;
+    }
+    gun.object.Destroy();
+    game.Frames(1);
+  }
+}
+
+TEST_F(WeaponTest, ATimedShotFliesOnPastWhatItHitsAndBurstsWhenItsTimeIsUp) {
+  constexpr float kFuse = 0.5f;
+  const Template burst{"Burst", [](Object&) {}};
+  for (const bool isTimed : {false, true}) {
+    SCOPED_TRACE(isTimed ? "timed" : "plain");
+    Object& tree = PlantAhead(7);
+    Bullet& gun = StillGun(Ahead(3) + kUp, Flat(robot.head->Forward()), [&](ExplodingProjectile& shot) {
+      shot.explodeOnTimer = isTimed;
+      shot.explosionTimer = kFuse;
+      shot.explosionPrefab = burst;
+    });
+    game.Frames(1);
+    gun.Fire();
+    ASSERT_EQ(Shots().size(), 1u);
+    ExplodingProjectile& shot = *Shots().front();
+    EXPECT_EQ(FirstDamageTo(tree), 100);
+    EXPECT_EQ(shot.object.IsActive(), isTimed) << "only a timed shot flies on";
+
+    game.WaitUntil(
+        "the shot's end", [&shot] { return !shot.object.IsActive(); }, 1);
+    EXPECT_EQ(Game().CheckItemHealth(tree), kTough - 100) << "it struck once";
+    Object* const spent = Game().islandObjectPoolRoot->Find("Burst");
+    EXPECT_EQ(spent != nullptr, isTimed);
+    if (spent) {
+      EXPECT_GT(Distance(spent->Position(), gun.object.Position()),
+                Distance(tree.Position(), gun.object.Position()))
+          << "it burst beyond the tree";
+      spent->Destroy();
+    }
+    gun.object.Destroy();
+    game.Frames(1);
+  }
+}
+
+TEST_F(WeaponTest, AHomingShotCurvesOntoItsTargetAndLingersWhereItHits) {
+  constexpr float kThrust = 40;
+  constexpr float kGrowth = 0.02f;
+  Object& tree = PlantAhead(7);
+  Object& mark = Game().curIsland->object.AddChild("Mark");
+  mark.tag = "Target";
+  mark.SetPosition(tree.Position() + kUp);
+  // Wide of the tree, and slow.
+  const Vec3 aim = AngleAxis(35, kUp) * Flat(robot.head->Forward());
+  const auto gunThatHomes = [&](bool isHoming) -> Bullet& {
+    Bullet& gun = StillGun(Ahead(3) + kUp, aim, [isHoming](ExplodingProjectile& shot) {
+      shot.Missile = isHoming;
+      shot.projectileSpeedMultiplier = kGrowth;
+    });
+    gun.bomb.min = gun.bomb.max = 8 / Physics::kStep;
+    game.Frames(1);
+    return gun;
+  };
+
+  Bullet& plain = gunThatHomes(false);
+  plain.Fire();
+  game.Wait(1.5);
+  EXPECT_EQ(Game().CheckItemHealth(tree), kTough) << "aimed wide, a plain shot misses";
+  plain.object.Destroy();
+  game.Frames(1);
+
+  Bullet& homing = gunThatHomes(true);
+  homing.Fire();
+  ExplodingProjectile& shot = *Shots().front();
+  // Each shot from the pool starts without thrust.
+  EXPECT_EQ(shot.projectileSpeed, 0);
+  shot.projectileSpeed = kThrust;
+  game.Frames(2);
+  EXPECT_EQ(shot.missileTarget.Get(), &mark);
+  EXPECT_NEAR(shot.projectileSpeed, kThrust * (1 + kGrowth) * (1 + kGrowth), 0.01f);
+  EXPECT_EQ(FirstDamageTo(tree), 100);
+
+  game.Frames(1);
+  EXPECT_TRUE(shot.object.IsActive()) << "it stays where it hit";
+  EXPECT_EQ(shot.object.Require<Body>().velocity, kZero);
+  EXPECT_FALSE(shot.object.Require<Collider>().IsEnabled());
+  EXPECT_FALSE(shot.particleKillGroup->IsShown());
+  game.Wait(4.8);
+  EXPECT_TRUE(shot.object.IsActive());
+  game.Wait(0.4);
+  EXPECT_FALSE(shot.object.IsActive());
+
+  // The pool made three in advance, so the third shot is the spent one again.
+  for (int i = 0; i < 3; ++i) homing.Fire();
+  EXPECT_TRUE(shot.object.IsActive());
+  for (ExplodingProjectile* next : Shots()) {
+    EXPECT_TRUE(next->particleKillGroup->IsShown());
+    EXPECT_TRUE(next->object.Require<Collider>().IsEnabled());
+  }
 }
 
 TEST_F(WeaponTest, TheFlameBurnsWhatIsInItAndNeverRams) {

@@ -1,5 +1,7 @@
 #include "actors/weapons/exploding_projectile.h"
 
+#include <algorithm>
+
 #include "actors/weapons/bullet.h"
 #include "control/game_control.h"
 #include "core/game_tools.h"
@@ -28,6 +30,12 @@ void ExplodingProjectile::Init() {
   timer_ = 0;
   projectileSpeed = 0;
   object.Require<Body>().velocity = kZero;
+  struck_ = nullptr;
+  hasLanded_ = false;
+  // A homing shot put these away where it last hit.
+  if (!Missile) return;
+  object.Require<Collider>().SetEnabled(true);
+  GameTools::SetObjActive(particleKillGroup, true);
 }
 
 void ExplodingProjectile::OnStart() {
@@ -40,7 +48,7 @@ void ExplodingProjectile::OnStart() {
 void ExplodingProjectile::OnFrame() {
   timer_ += Time::Delta();
   if (explodeOnTimer && timer_ >= explosionTimer) return Explode();
-  if (Missile) Home();
+  if (Missile && !hasLanded_) Home();
   if (LookRotation && timer_ >= kSecondsBeforeTurning) object.SetForward(object.Require<Body>().velocity);
   if (!Same(object.Position(), previousPosition_)) CheckCollision();
   previousPosition_ = object.Position();
@@ -55,12 +63,16 @@ void ExplodingProjectile::Home() {
 void ExplodingProjectile::CheckCollision() {
   const Vec3 way = object.Position() - previousPosition_;
   const auto hits = GameTools::SphereCastNonAlloc(previousPosition_, radius, way, Length(way), hitLayer);
-  if (hits.empty()) return;
-  const RayHit hit = hits.front();
+  // A shot that flies on sets out from inside what it has just hit, and passes through it.
+  const auto first =
+      std::ranges::find_if(hits, [this](const RayHit& hit) { return hit.collider != struck_; });
+  if (first == hits.end()) return;
+  const RayHit hit = *first;
   const Body* body = hit.collider->AttachedBody();
   const bool isTree = body && GameControl::IsTree(body->object);
   if (hit.collider->isTrigger && !isTree) return;
 
+  struck_ = hit.collider;
   object.SetPosition(hit.point);
   EndFlight();
   if (!bullet) return;
@@ -70,6 +82,7 @@ void ExplodingProjectile::CheckCollision() {
 
 void ExplodingProjectile::EndFlight() {
   if (Missile) {
+    hasLanded_ = true;
     object.Require<Collider>().SetEnabled(false);
     GameTools::SetObjActive(particleKillGroup, false);
     object.Require<Body>().velocity = kZero;

@@ -7,6 +7,7 @@
 namespace velmarin {
 
 class Bullet;
+class Collider;
 
 // Its object has a Body.
 class ExplodingProjectile final : public Component {
@@ -46,6 +47,9 @@ class ExplodingProjectile final : public Component {
 
   Vec3 previousPosition_ = kZero;
   float timer_ = 0;
+  Ref<Collider> struck_;
+  // A homing shot that has hit waits where it is, without thrust.
+  bool hasLanded_ = false;
 };
 
 }  // namespace velmarin

@@ -10,6 +10,7 @@
 #include "content/ui/main_canvas.h"
 #include "content/ui/resource_lists.h"
 #include "content/ui/video_buttons.h"
+#include "core/build_settings.h"
 #include "core/messages/global_message_event_receiver.h"
 #include "core/play_sound.h"
 #include "engine/ui/fade_group.h"
@@ -86,6 +87,11 @@ void AddStationPanel(UiManager& ui) {
   panel.timeText = kit::BarText(*panel.timeSlider);
   panel.getResourcesButton = kit::TextButton(popup, "GetButton", "领取");
   panel.getResourcesButton->onClick.Listen([&panel] { panel.GetResourcesItem(); });
+  if (!BuildSettings::Current().developerTools.empty()) {
+    kit::TextButton(popup, "TestButton", "测试领取", kit::Role::Secondary).onClick.Listen([&panel] {
+      panel.Test();
+    });
+  }
   panel.getItemSound = PlaySound::OnCall(ui.object, sounds::Coins());
   ui.chronospherePanel = panel;
 }

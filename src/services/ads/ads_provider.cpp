@@ -67,6 +67,7 @@ void AdsProvider::Init() {
 
 void AdsProvider::ListenTo(AdFormat format) {
   if (!heardFormats_.insert(format).second) return;
+  Log::Info("ads: listening at placement {}", Placement(format));
   sdk_->SetListener(format, [this, format](AdReport report) {
     Post([this, format, report = std::move(report)] {
       Log::Info("ads: event {} of format {}: {} {}", static_cast<int>(report.kind), static_cast<int>(format),

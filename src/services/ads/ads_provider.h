@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/base/per_run.h"
@@ -15,6 +16,8 @@ namespace velmarin {
 
 class AdsProvider final : public Component {
  public:
+  explicit AdsProvider(std::unique_ptr<AdSdk> sdk = AdSdk::Make()) : sdk_(std::move(sdk)) {}
+
   static inline Ref<AdsProvider> Instance;
   static inline bool& hasInited = PerRun<bool>();
   static inline bool& isIniting = PerRun<bool>();
@@ -58,7 +61,7 @@ class AdsProvider final : public Component {
   std::vector<Action> posted_;
   std::set<AdFormat> heardFormats_;
   // Last, so that its threads are gone before what they post to.
-  std::unique_ptr<AdSdk> sdk_ = AdSdk::Make();
+  std::unique_ptr<AdSdk> sdk_;
 };
 
 }  // namespace velmarin

@@ -125,10 +125,9 @@ void WorldGrid::Place(const Template& prefab, Vec3Int index, Vec3 localPosition,
 
 void WorldGrid::SetAllIslandVisable() {
   for (const auto& [index, tile] : mapTiles) SetDistance(*tile, MapTile::kHidden);
-  for (const auto& [index, island] : islandTiles) {
-    SetDistance(*island, kAuthoringViewRange);
-    island->SetNearbyVisable();
-  }
+  for (const auto& [index, island] : islandTiles) SetDistance(*island, kAuthoringViewRange);
+  // Only now, so that no island reveals another: that would save the tiles.
+  for (const auto& [index, island] : islandTiles) island->SetNearbyVisable();
 }
 
 void WorldGrid::SetAllVisable() {

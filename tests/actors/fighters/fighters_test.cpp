@@ -90,6 +90,25 @@ TEST_F(FightersTest, ABowKeepsItsShotsInRangeAndSurvivesADistanceOfZero) {
   }
 }
 
+TEST_F(FightersTest, ABowShootsAtItsTargetWhereverItIsAndWithoutOneDoesNothing) {
+  auto& archer = Spawn<Archer>("Archer");
+  game.Frames(2);
+  Bow& bow = *archer.bow;
+  bow.SpreadFactor = 0;
+  bow.TryToShoot();
+  EXPECT_TRUE(game.All<Arrow>().empty());
+
+  const Vec3 origin = bow.object.Position();
+  bow.Target = Object::Create("Butt");
+  for (const Vec3& place : {origin + kRight * 6.0f, origin + Vec3(-3, -2, 5)}) {
+    bow.Target->SetPosition(place);
+    bow.TryToShoot();
+    ASSERT_EQ(game.All<Arrow>().size(), 1u);
+    EXPECT_LT(Distance(game.First<Arrow>().target, place), 0.001f);
+    game.Wait(bow.ArrowLifeTime);
+  }
+}
+
 TEST_F(FightersTest, AnArrowArcsSticksAndFallsAwayWithTheDead) {
   auto& archer = Spawn<Archer>("Archer");
   AttackHuman& victim = Spawn("Guard", kSky + kForward * 8.0f);

@@ -79,6 +79,9 @@ TEST_F(GridTest, OnlyACellThatIsThereCanBeReplaced) {
   EXPECT_EQ(grid.ReplaceCell({1, 0, 0}, fresh), &old);
   old.object.Hide();
   EXPECT_EQ(&grid.GetCellByIndex({1, 0, 0}), &fresh);
+  EXPECT_EQ(grid.TryGetCellByPosition({1.3f, 0.2f, -0.4f}), &fresh);
+  EXPECT_EQ(grid.TryGetCellByPosition({1.6f, 0, 0}), nullptr);
+  EXPECT_EQ(grid.TransformPositionToGridPosition({1.3f, 0.2f, -0.4f}), Vec3(1, 0, 0));
   EXPECT_EQ(grid.GetNumberOfCells(), 1);
 }
 

@@ -5,6 +5,7 @@
 #include "control/game_control.h"
 #include "core/game_data_manager.h"
 #include "support/scenario.h"
+#include "world/map/hex_layout.h"
 #include "world/map/island_tile.h"
 
 namespace velmarin {
@@ -81,6 +82,31 @@ TEST_F(WorldGridTest, SightSpreadsByRingsAndNeverCascades) {
 
   game.Reopen();
   EXPECT_EQ(ShownCount(), 22);
+}
+
+TEST_F(WorldGridTest, TheAuthoringCommandsShowTheIslandsOrEverythingAndSaveNothing) {
+  const auto nearestIsland = [](Vec3Int index) {
+    int nearest = 1000;
+    for (const auto& [island, tile] : WorldGrid::islandTiles)
+      nearest = std::min(nearest, hex::Steps(index, island));
+    return nearest;
+  };
+  WorldGrid::SetAllIslandVisable();
+  for (const auto& [index, tile] : WorldGrid::mapTiles) {
+    const int distance = tile->mapTileData().visableDistance;
+    if (WorldGrid::islandTiles.contains(index)) {
+      EXPECT_EQ(distance, 3);
+    } else {
+      EXPECT_EQ(distance, nearestIsland(index) <= 3 ? MapTile::kSeen : MapTile::kHidden);
+    }
+    EXPECT_EQ(tile->object.IsShown(), distance >= MapTile::kSeen);
+  }
+  EXPECT_LT(ShownCount(), WorldGrid::mapTiles.size());
+
+  WorldGrid::SetAllVisable();
+  EXPECT_EQ(ShownCount(), WorldGrid::mapTiles.size());
+  game.Reopen();
+  EXPECT_EQ(ShownCount(), 1);
 }
 
 }  // namespace
