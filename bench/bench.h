@@ -36,7 +36,7 @@ class Report {
 };
 
 // Registers a group of rows under a name, by which it can be run alone. A group of its own process starts
-// in a new one, with nothing loaded that another group left, the graphics driver least of all.
+// in a new one, which holds nothing that another group left: no models, and nothing of the graphics driver's.
 struct Bench {
   enum class Process { Shared, Own };
 

@@ -81,8 +81,8 @@ const Bench kDrawing("islands", [](Report& report) {
   report.AtMost("draw calls on the whole map revealed, worst view", most, kMostDrawCalls);
 });
 
-// In a process of its own that never draws, so that the graphics driver is not loaded and the figures are the
-// game's alone.
+// In a process of its own that never draws, so that nothing that other benches drew is held, and the
+// graphics driver holds no textures or buffers.
 const Bench kMemory(
     "travel",
     [](Report& report) {
