@@ -1,6 +1,7 @@
 #include "bench.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -10,14 +11,42 @@
 #include <utility>
 #include <vector>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/base/log.h"
 
 namespace velmarin {
 namespace {
 
+struct Group {
+  std::function<void(Report&)> run;
+  Bench::Process process;
+};
+
 auto& Benches() {
-  static std::multimap<std::string, std::function<void(Report&)>> benches;
+  static std::multimap<std::string, Group> benches;
   return benches;
+}
+
+constexpr std::string_view kOwnProcess = "--own-process";
+
+// Runs the group in a new process of this program, which prints its rows and exits with its misses.
+int MissesInOwnProcess(const std::string& name) {
+  std::fflush(stdout);
+  std::string program = "/proc/self/exe";
+  std::string option(kOwnProcess);
+  std::string group = name;
+  std::array<char*, 4> arguments{program.data(), option.data(), group.data(), nullptr};
+  pid_t child = 0;
+  int status = 0;
+  if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0 ||
+      waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    fmt::print("  the process of its own did not finish\n");
+    return 1;
+  }
+  return WEXITSTATUS(status);
 }
 
 std::string Quantity(double value, std::string_view unit) {
@@ -52,8 +81,8 @@ void Report::Judge(std::string_view what, double figure, std::string_view unit, 
   PrintRow(what, Quantity(figure, unit), aim, isMet ? "ok" : "MISSED");
 }
 
-Bench::Bench(std::string_view name, std::function<void(Report&)> run) {
-  Benches().emplace(name, std::move(run));
+Bench::Bench(std::string_view name, std::function<void(Report&)> run, Process process) {
+  Benches().emplace(name, Group{std::move(run), process});
 }
 
 double Milliseconds(const Action& work) {
@@ -78,14 +107,26 @@ double Percentile(std::vector<double> figures, int percent) {
 // Runs the benches whose names hold the first argument, or all. Fails if an aim is missed.
 int main(int argc, char** argv) {
   using namespace velmarin;
-  const std::string_view wanted = argc > 1 ? argv[1] : "";
   Log::SetEnabled(false);
   Report report;
+  if (argc > 2 && argv[1] == kOwnProcess) {
+    for (auto [group, end] = Benches().equal_range(argv[2]); group != end; ++group) {
+      if (group->second.process == Bench::Process::Own) group->second.run(report);
+    }
+    return std::min(report.Misses(), 100);
+  }
+
+  const std::string_view wanted = argc > 1 ? argv[1] : "";
   PrintRow("", "figure", "aim", "");
-  for (const auto& [name, run] : Benches()) {
+  std::string spawned;
+  for (const auto& [name, group] : Benches()) {
     if (name.find(wanted) == std::string::npos) continue;
     fmt::print("{}\n", name);
-    run(report);
+    if (group.process == Bench::Process::Shared) {
+      group.run(report);
+    } else if (std::exchange(spawned, name) != name) {
+      report.AddMisses(MissesInOwnProcess(name));
+    }
   }
   return report.Misses() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

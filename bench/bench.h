@@ -27,6 +27,7 @@ class Report {
   void Note(std::string_view what, double figure, std::string_view unit = "");
 
   int Misses() const { return misses_; }
+  void AddMisses(int misses) { misses_ += misses; }
 
  private:
   void Judge(std::string_view what, double figure, std::string_view unit, std::string_view aim, bool isMet);
@@ -34,9 +35,12 @@ class Report {
   int misses_ = 0;
 };
 
-// Registers a group of rows under a name, by which it can be run alone.
+// Registers a group of rows under a name, by which it can be run alone. A group of its own process starts
+// in a new one, which holds nothing that another group left: no models, and nothing of the graphics driver's.
 struct Bench {
-  Bench(std::string_view name, std::function<void(Report&)> run);
+  enum class Process { Shared, Own };
+
+  Bench(std::string_view name, std::function<void(Report&)> run, Process process = Process::Shared);
 };
 
 // A running engine with an empty scene.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -128,8 +129,14 @@ Bitmap Window::ReadFrame() const {
   const Vec2Int size = frame.size;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
+  // GL counts rows from the bottom. Whole rows change places, which is far quicker than pixels.
+  std::vector<Bitmap::Pixel> row(size.x);
   for (int y = 0; y < size.y / 2; ++y) {
-    std::swap_ranges(&frame.At(0, y), &frame.At(0, y + 1), &frame.At(0, size.y - 1 - y));
+    Bitmap::Pixel* top = &frame.At(0, y);
+    Bitmap::Pixel* bottom = &frame.At(0, size.y - 1 - y);
+    std::copy_n(top, size.x, row.data());
+    std::copy_n(bottom, size.x, top);
+    std::copy_n(row.data(), size.x, bottom);
   }
   for (Bitmap::Pixel& pixel : frame.pixels) pixel[3] = 0xFF;
   return frame;

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/draw.h"
 #include "engine/render/gl/render_target.h"
+#include "engine/render/passes/edge_pass.h"
 #include "engine/render/passes/gather.h"
 #include "engine/render/passes/mesh_pass.h"
 #include "engine/render/passes/post_pass.h"
@@ -22,13 +23,15 @@ struct QualityLevel {
   // 0 for no shadows.
   int shadowResolution;
   int samples;
+  // After drawing, in a pass of their own, which costs far less than samples do.
+  bool smoothsEdges;
   bool postProcesses;
 };
 
 constexpr std::array<QualityLevel, 3> kLevels{{
-    {0, 1, false},
-    {1024, 4, false},
-    {2048, 4, true},
+    {0, 1, false, false},
+    {1024, 1, true, false},
+    {2048, 4, false, true},
 }};
 
 // All that the device holds for drawing at one quality level.
@@ -59,6 +62,9 @@ class Pipeline {
     if (volume && level_.postProcesses) {
       if (!postPass_) postPass_.emplace();
       postPass_->Draw(*volume, picture.Picture(), framebuffer);
+    } else if (level_.smoothsEdges) {
+      if (!edgePass_) edgePass_.emplace();
+      edgePass_->Draw(picture.Picture(), framebuffer);
     } else {
       picture.CopyTo(framebuffer);
     }
@@ -107,6 +113,7 @@ class Pipeline {
   SoftPass softPass_;
   std::optional<ShadowMap> shadowMap_;
   std::optional<PostPass> postPass_;
+  std::optional<EdgePass> edgePass_;
   std::optional<gl::RenderTarget> scene_;
   std::optional<gl::RenderTarget> resolved_;
 };

@@ -105,10 +105,11 @@ TEST_F(RendererTest, DrawsCopiesTogetherAndSkipsWhatIsOutOfSight) {
   const int triangles = 530 * static_cast<int>(block->indices.size() / 3);
   EXPECT_EQ(Renderer::Stats().triangles, triangles);
 
+  // The same again for shadows, and one more triangle that smooths the edges.
   Renderer::SetQuality(1);
   app.Draw();
-  EXPECT_EQ(Renderer::Stats().drawCalls, 4);
-  EXPECT_EQ(Renderer::Stats().triangles, 2 * triangles);
+  EXPECT_EQ(Renderer::Stats().drawCalls, 5);
+  EXPECT_EQ(Renderer::Stats().triangles, 2 * triangles + 1);
 }
 
 TEST_F(RendererTest, DrawsOnlyTheNearPartOfAWideMesh) {
@@ -150,6 +151,28 @@ TEST_F(RendererTest, TheSeaDeepensFromItsFoamAndShowsWhatWadesInIt) {
   EXPECT_GT(deep.b, deep.g + 40);
   EXPECT_GT(ColorAt({18, -0.2f, 10}).r, deep.r + 60);
   EXPECT_LT(ColorAt({18, -5, -10}).r, deep.r + 30);
+}
+
+TEST_F(RendererTest, EdgesAreSmoothAboveTheLowestQualityAndFlatColoursKeep) {
+  const Material flat{.unlit = true, .castsShadow = false};
+  Place(Block({80, 1, 80}, kGrey), kDown, flat);
+  Place(Block({20, 1, 20}, kRed), kZero, flat).SetRotation(Euler(0, 20, 0));
+  // Neither the red of the block nor the grey around it.
+  const auto countBlended = [&](int quality) {
+    Renderer::SetQuality(quality);
+    const Bitmap picture = app.Capture();
+    return std::ranges::count_if(picture.pixels, [](const Bitmap::Pixel& pixel) {
+      return pixel[1] > 10 && pixel[1] < 140 && pixel[0] > 165;
+    });
+  };
+
+  EXPECT_EQ(countBlended(0), 0);
+  for (const int quality : {1, 2}) {
+    SCOPED_TRACE(quality);
+    EXPECT_GT(countBlended(quality), 150);
+    EXPECT_EQ(ColorAt(kZero), Vec3(255, 0, 0));
+    EXPECT_EQ(ColorAt({-30, -0.5f, 0}), ColorAt({30, -0.5f, 0}));
+  }
 }
 
 TEST_F(RendererTest, PostProcessingNeedsTheHighestQualityAndARunningVolume) {

@@ -24,10 +24,14 @@ SkyPass::SkyPass() : shader_("Sky", kFragment) {}
 
 void SkyPass::Draw(const FrameView& view) const {
   const Color haze = view.daylight.hazeColor;
-  glClearColor(haze.r, haze.g, haze.b, 0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const auto& rays = view.cornerRays;
-  if (std::ranges::all_of(rays, [](Vec3 ray) { return ray.y <= 0; })) return;
+  if (std::ranges::all_of(rays, [](Vec3 ray) { return ray.y <= 0; })) {
+    glClearColor(haze.r, haze.g, haze.b, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  // The sky covers the whole picture, so clearing its colour first would be work thrown away.
+  glClear(GL_DEPTH_BUFFER_BIT);
 
   shader_.Use();
   shader_.Set("bottomLeft", rays[0]);
