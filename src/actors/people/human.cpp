@@ -18,6 +18,17 @@ constexpr int kWanderAttempts = 6;
 constexpr float kBlastLift = 2;
 constexpr float kSecondsThrown = 6;
 constexpr float kSecondsLying = 3;
+// Going round walls.
+constexpr float kScanDegrees = 15;
+// Along a wall it first looks this far toward it, so that it follows the wall round corners.
+constexpr float kHugDegrees = 60;
+// A way round that grows longer than twice the straight way and this is given up, for the other side.
+constexpr float kDetourAllowance = 20;
+// A goal that jumps farther in a frame is a new one.
+constexpr float kGoalJump = 1;
+
+// Positive degrees turn right, seen from above.
+Vec3 Turned(Vec3 direction, float degrees) { return AngleAxis(degrees, kUp) * direction; }
 
 std::vector<Vec3> CornersOf(Ref<Object> border) {
   std::vector<Vec3> corners;
@@ -94,10 +105,12 @@ void Human::MoveToTarget(Vec3 targetPosition, float speed, std::string_view anim
   if (!IsMoveToTarget(targetPosition)) {
     lastPosition = position;
     const Vec3 goal{targetPosition.x, position.y, targetPosition.z};
-    if (IsInMovePosition(MoveTowards(position, goal, stride))) {
+    const Vec3 next = MoveTowards(position, goal, stride);
+    if (IsInMovePosition(next) && !(IsGoingRound(goal) && Distance(next, goal) >= detour_.startDistance)) {
+      detour_ = {};
       aim = goal;
-    } else if (!isDoWander) {
-      aim = FindSideStep(Normalize(goal - position));
+    } else {
+      aim = FindWayAround(goal, stride);
     }
   }
 
@@ -115,15 +128,64 @@ void Human::MoveToTarget(Vec3 targetPosition, float speed, std::string_view anim
   }
 }
 
-std::optional<Vec3> Human::FindSideStep(Vec3 direction) {
-  const Vec3 right = Cross(kUp, direction);
-  for (const bool toRight : {isRight, !isRight}) {
-    const Vec3 candidate = object.Position() + (toRight ? right : -right);
-    if (!IsInMovePosition(candidate)) continue;
-    isRight = toRight;
-    return candidate;
+bool Human::IsGoingRound(Vec3 goal) const {
+  return detour_.isOn && detour_.frame + 1 == Time::FrameCount() && Distance(goal, detour_.goal) <= kGoalJump;
+}
+
+std::optional<Vec3> Human::FindWayAround(Vec3 goal, float stride) {
+  const Vec3 position = object.Position();
+  const Vec3 toGoal = Normalize(goal - position);
+  if (!IsGoingRound(goal)) detour_ = {.startDistance = Distance(position, goal)};
+  detour_.goal = goal;
+  detour_.frame = Time::FrameCount();
+
+  std::optional<Vec3> heading;
+  if (!IsInMovePosition(goal)) {
+    // No way round leads there: it waits where it is nearest.
+    detour_.isOn = false;
+    heading = FreeHeadingEitherSide(toGoal, 90 - kScanDegrees, stride);
+  } else if (!detour_.isOn) {
+    // A wall is met: the nearer it can keep to its way, the better, and forward before back.
+    heading = FreeHeadingEitherSide(toGoal, 90, stride);
+    if (!heading) heading = FreeHeadingEitherSide(toGoal, 180, stride);
+    detour_.isOn = heading.has_value();
+  } else if ((detour_.walked += stride) > 2 * detour_.startDistance + kDetourAllowance) {
+    // Round the other side, then.
+    isRight = !isRight;
+    detour_ = {};
+    return std::nullopt;
+  } else {
+    // With the wall on the other hand than the side it turns to.
+    const Vec3 towardWall = Turned(detour_.heading, isRight ? -kHugDegrees : kHugDegrees);
+    heading = FirstFreeHeading(towardWall, isRight, 360, stride);
   }
-  isRight = true;
+
+  if (!heading) {
+    // Boxed in, or as near as it gets to a goal outside its area.
+    isRight = true;
+    detour_ = {};
+    return std::nullopt;
+  }
+  detour_.heading = *heading;
+  return position + *heading;
+}
+
+std::optional<Vec3> Human::FirstFreeHeading(Vec3 from, bool toRight, float mostDegrees, float stride) const {
+  const Vec3 position = object.Position();
+  for (float degrees = 0; degrees <= mostDegrees; degrees += kScanDegrees) {
+    const Vec3 heading = Turned(from, toRight ? degrees : -degrees);
+    if (IsInMovePosition(position + heading * std::min(stride, 1.0f))) return heading;
+  }
+  return std::nullopt;
+}
+
+std::optional<Vec3> Human::FreeHeadingEitherSide(Vec3 from, float mostDegrees, float stride) {
+  for (const bool toRight : {isRight, !isRight}) {
+    if (const std::optional<Vec3> heading = FirstFreeHeading(from, toRight, mostDegrees, stride)) {
+      isRight = toRight;
+      return heading;
+    }
+  }
   return std::nullopt;
 }
 
