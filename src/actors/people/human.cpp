@@ -1,6 +1,7 @@
 #include "actors/people/human.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -26,6 +27,9 @@ constexpr float kHugDegrees = 60;
 constexpr float kDetourAllowance = 20;
 // A goal that jumps farther in a frame is a new one.
 constexpr float kGoalJump = 1;
+// Where a wall is met, both ways round it are walked ahead of time this far, in steps of this length.
+constexpr float kLookAhead = 40;
+constexpr float kLookStep = 0.5f;
 
 // Positive degrees turn right, seen from above.
 Vec3 Turned(Vec3 direction, float degrees) { return AngleAxis(degrees, kUp) * direction; }
@@ -145,9 +149,7 @@ std::optional<Vec3> Human::FindWayAround(Vec3 goal, float stride) {
     detour_.isOn = false;
     heading = FreeHeadingEitherSide(toGoal, 90 - kScanDegrees, stride);
   } else if (!detour_.isOn) {
-    // A wall is met: the nearer it can keep to its way, the better, and forward before back.
-    heading = FreeHeadingEitherSide(toGoal, 90, stride);
-    if (!heading) heading = FreeHeadingEitherSide(toGoal, 180, stride);
+    heading = ShorterWayRound(goal, stride);
     detour_.isOn = heading.has_value();
   } else if ((detour_.walked += stride) > 2 * detour_.startDistance + kDetourAllowance) {
     // Round the other side, then.
@@ -155,9 +157,7 @@ std::optional<Vec3> Human::FindWayAround(Vec3 goal, float stride) {
     detour_ = {};
     return std::nullopt;
   } else {
-    // With the wall on the other hand than the side it turns to.
-    const Vec3 towardWall = Turned(detour_.heading, isRight ? -kHugDegrees : kHugDegrees);
-    heading = FirstFreeHeading(towardWall, isRight, 360, stride);
+    heading = FollowWall(position, detour_.heading, isRight, stride);
   }
 
   if (!heading) {
@@ -170,18 +170,57 @@ std::optional<Vec3> Human::FindWayAround(Vec3 goal, float stride) {
   return position + *heading;
 }
 
-std::optional<Vec3> Human::FirstFreeHeading(Vec3 from, bool toRight, float mostDegrees, float stride) const {
+std::optional<Vec3> Human::ShorterWayRound(Vec3 goal, float stride) {
   const Vec3 position = object.Position();
+  const Vec3 toGoal = Normalize(goal - position);
+  std::optional<Vec3> chosen;
+  float shortest = std::numeric_limits<float>::infinity();
+  for (const bool toRight : {isRight, !isRight}) {
+    const std::optional<Vec3> heading = FirstFreeHeading(position, toGoal, toRight, 180, stride);
+    if (!heading) continue;
+    const float length = LengthRound(*heading, toRight, goal);
+    if (chosen && length >= shortest) continue;
+    chosen = heading;
+    shortest = length;
+    isRight = toRight;
+  }
+  return chosen;
+}
+
+float Human::LengthRound(Vec3 heading, bool toRight, Vec3 goal) const {
+  Vec3 position = object.Position();
+  const float startDistance = Distance(position, goal);
+  for (float walked = kLookStep; walked < kLookAhead; walked += kLookStep) {
+    position += heading * kLookStep;
+    const float left = Distance(position, goal);
+    if (left < startDistance && IsInMovePosition(MoveTowards(position, goal, kLookStep)))
+      return walked + left;
+    const std::optional<Vec3> next = FollowWall(position, heading, toRight, kLookStep);
+    if (!next) break;
+    heading = *next;
+  }
+  return std::numeric_limits<float>::infinity();
+}
+
+std::optional<Vec3> Human::FollowWall(Vec3 position, Vec3 heading, bool toRight, float step) const {
+  // With the wall on the other hand than the side it turns to.
+  const Vec3 towardWall = Turned(heading, toRight ? -kHugDegrees : kHugDegrees);
+  return FirstFreeHeading(position, towardWall, toRight, 360, step);
+}
+
+std::optional<Vec3> Human::FirstFreeHeading(Vec3 position, Vec3 from, bool toRight, float mostDegrees,
+                                            float step) const {
   for (float degrees = 0; degrees <= mostDegrees; degrees += kScanDegrees) {
     const Vec3 heading = Turned(from, toRight ? degrees : -degrees);
-    if (IsInMovePosition(position + heading * std::min(stride, 1.0f))) return heading;
+    if (IsInMovePosition(position + heading * std::min(step, 1.0f))) return heading;
   }
   return std::nullopt;
 }
 
 std::optional<Vec3> Human::FreeHeadingEitherSide(Vec3 from, float mostDegrees, float stride) {
   for (const bool toRight : {isRight, !isRight}) {
-    if (const std::optional<Vec3> heading = FirstFreeHeading(from, toRight, mostDegrees, stride)) {
+    if (const std::optional<Vec3> heading =
+            FirstFreeHeading(object.Position(), from, toRight, mostDegrees, stride)) {
       isRight = toRight;
       return heading;
     }

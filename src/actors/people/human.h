@@ -114,9 +114,17 @@ class Human : public Component {
   bool IsGoingRound(Vec3 goal) const;
   // The point a unit ahead on the way round, if there is one.
   std::optional<Vec3> FindWayAround(Vec3 goal, float stride);
+  // Where a wall is met: the side on which, followed ahead of time, the straight way opens sooner; on a draw,
+  // the one that `isRight` tells.
+  std::optional<Vec3> ShorterWayRound(Vec3 goal, float stride);
+  // How far it walks along the wall and then straight to the goal, or infinity if the wall goes on too long.
+  float LengthRound(Vec3 heading, bool toRight, Vec3 goal) const;
+  // The next heading along the wall, turning toward `toRight` to keep off it; none when it is boxed in.
+  std::optional<Vec3> FollowWall(Vec3 position, Vec3 heading, bool toRight, float step) const;
   // Turns from `from` by steps toward one side, and gives the first heading along which a step stays in the
   // area.
-  std::optional<Vec3> FirstFreeHeading(Vec3 from, bool toRight, float mostDegrees, float stride) const;
+  std::optional<Vec3> FirstFreeHeading(Vec3 position, Vec3 from, bool toRight, float mostDegrees,
+                                       float step) const;
   // The same on the side `isRight` tells, then on the other, and keeps the side that worked.
   std::optional<Vec3> FreeHeadingEitherSide(Vec3 from, float mostDegrees, float stride);
 

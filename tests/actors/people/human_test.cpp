@@ -81,16 +81,20 @@ TEST_F(HumanTest, AWalkFindsItsWayRoundWallsWithoutCrossingThem) {
     std::vector<Outline> walls;
     Vec2 from, to;
     bool isDoWander;
+    // Half as long again as the short way round, at 2 units a second.
+    double seconds;
   };
   const Case cases[] = {
-      {"a long wall with the goal behind its middle", {box(-4.5f, 1, 4.5f, 2)}, {0, -2}, {0, 4}, false},
-      {"the same on the way home", {box(-4.5f, 1, 4.5f, 2)}, {0, -2}, {0, 4}, true},
+      {"a long wall with the goal behind its middle", {box(-4.5f, 1, 4.5f, 2)}, {0, -2}, {0, 4}, false, 9},
+      {"the same on the way home", {box(-4.5f, 1, 4.5f, 2)}, {0, -2}, {0, 4}, true, 9},
+      {"a wall whose nearer end is on the left", {box(-1.5f, 1, 5, 2)}, {0, -2}, {0, 4}, false, 5},
       {"a cup that opens away from the goal",
        {box(-2, 2, 2, 3), box(-2, -2, -1, 3), box(1, -2, 2, 3)},
        {0, 0},
        {0, 5},
-       false},
-      {"a passage round the end of a thin wall", {box(-3.5f, 1, 6, 1.6f)}, {3, 4}, {3, -1}, false},
+       false,
+       11},
+      {"a passage round the end of a thin wall", {box(-3.5f, 1, 6, 1.6f)}, {3, 4}, {3, -1}, false, 12},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
@@ -109,7 +113,7 @@ TEST_F(HumanTest, AWalkFindsItsWayRoundWallsWithoutCrossingThem) {
           EXPECT_TRUE(human->IsInMovePosition(human->object.Position()));
           return human->IsMoveToTarget(goal);
         },
-        15);
+        each.seconds);
     human->object.Destroy();
   }
 }
