@@ -77,6 +77,31 @@ TEST(EnemiesTest, AFootKillsALivingSoldierOnceAndNeverACannon) {
   EXPECT_TRUE(game.First<Cannon>().isAlive);
 }
 
+TEST(EnemiesTest, SoldiersLuredRoundTheirPalisadeFindTheWayBackToTheirPosts) {
+  Scenario game(R"({"PlayerData": {"level": 50, "health": 5500}})");
+  game.Visit(-2, -1);
+  game.Place({0, 0});
+  game.Wait(3);
+  // Out of the gate and round the west side of the camp.
+  for (const Vec3& corner : {Vec3(-12, 0, 2), Vec3(-17, 0, 8), Vec3(-17, 0, 14)}) game.WalkTo(corner);
+  game.Wait(4);
+  const auto soldiers = [&game] {
+    std::vector<const AttackHuman*> living;
+    for (const AttackHuman* fighter : game.All<AttackHuman>()) {
+      if (fighter->isAlive && fighter->humanType != HumanType::Cannon) living.push_back(fighter);
+    }
+    return living;
+  };
+  const auto isAtItsPost = [](const AttackHuman* soldier) {
+    return Distance(soldier->object.Position(), soldier->birthPlace) <= soldier->wanderMaxDistance + 0.5f;
+  };
+  ASSERT_FALSE(std::ranges::all_of(soldiers(), isAtItsPost)) << "some have followed the robot";
+
+  game.Place({0, -26});
+  game.WaitUntil(
+      "all to be back", [&] { return std::ranges::all_of(soldiers(), isAtItsPost); }, 40);
+}
+
 TEST(EnemiesTest, AMissileAtACannonLeavesItsWreck) {
   ArmedScenario game(R"({"PlayerData": {"level": 50, "health": 5500}})");
   game.Visit(-2, -1);

@@ -1,6 +1,7 @@
 #include "actors/people/human.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -18,6 +19,20 @@ constexpr int kWanderAttempts = 6;
 constexpr float kBlastLift = 2;
 constexpr float kSecondsThrown = 6;
 constexpr float kSecondsLying = 3;
+// Going round walls.
+constexpr float kScanDegrees = 15;
+// Along a wall it first looks this far toward it, so that it follows the wall round corners.
+constexpr float kHugDegrees = 60;
+// A way round that grows longer than twice the straight way and this is given up, for the other side.
+constexpr float kDetourAllowance = 20;
+// A goal that jumps farther in a frame is a new one.
+constexpr float kGoalJump = 1;
+// Where a wall is met, both ways round it are walked ahead of time this far, in steps of this length.
+constexpr float kLookAhead = 40;
+constexpr float kLookStep = 0.5f;
+
+// Positive degrees turn right, seen from above.
+Vec3 Turned(Vec3 direction, float degrees) { return AngleAxis(degrees, kUp) * direction; }
 
 std::vector<Vec3> CornersOf(Ref<Object> border) {
   std::vector<Vec3> corners;
@@ -94,10 +109,12 @@ void Human::MoveToTarget(Vec3 targetPosition, float speed, std::string_view anim
   if (!IsMoveToTarget(targetPosition)) {
     lastPosition = position;
     const Vec3 goal{targetPosition.x, position.y, targetPosition.z};
-    if (IsInMovePosition(MoveTowards(position, goal, stride))) {
+    const Vec3 next = MoveTowards(position, goal, stride);
+    if (IsInMovePosition(next) && !(IsGoingRound(goal) && Distance(next, goal) >= detour_.startDistance)) {
+      detour_ = {};
       aim = goal;
-    } else if (!isDoWander) {
-      aim = FindSideStep(Normalize(goal - position));
+    } else {
+      aim = FindWayAround(goal, stride);
     }
   }
 
@@ -115,15 +132,99 @@ void Human::MoveToTarget(Vec3 targetPosition, float speed, std::string_view anim
   }
 }
 
-std::optional<Vec3> Human::FindSideStep(Vec3 direction) {
-  const Vec3 right = Cross(kUp, direction);
-  for (const bool toRight : {isRight, !isRight}) {
-    const Vec3 candidate = object.Position() + (toRight ? right : -right);
-    if (!IsInMovePosition(candidate)) continue;
-    isRight = toRight;
-    return candidate;
+bool Human::IsGoingRound(Vec3 goal) const {
+  return detour_.isOn && detour_.frame + 1 == Time::FrameCount() && Distance(goal, detour_.goal) <= kGoalJump;
+}
+
+std::optional<Vec3> Human::FindWayAround(Vec3 goal, float stride) {
+  const Vec3 position = object.Position();
+  const Vec3 toGoal = Normalize(goal - position);
+  if (!IsGoingRound(goal)) detour_ = {.startDistance = Distance(position, goal)};
+  detour_.goal = goal;
+  detour_.frame = Time::FrameCount();
+
+  std::optional<Vec3> heading;
+  if (!IsInMovePosition(goal)) {
+    // No way round leads there: it waits where it is nearest.
+    detour_.isOn = false;
+    heading = FreeHeadingEitherSide(toGoal, 90 - kScanDegrees, stride);
+  } else if (!detour_.isOn) {
+    heading = ShorterWayRound(goal, stride);
+    detour_.isOn = heading.has_value();
+  } else if ((detour_.walked += stride) > 2 * detour_.startDistance + kDetourAllowance) {
+    // Round the other side, then.
+    isRight = !isRight;
+    detour_ = {};
+    return std::nullopt;
+  } else {
+    heading = FollowWall(position, detour_.heading, isRight, stride);
   }
-  isRight = true;
+
+  if (!heading) {
+    // Boxed in, or as near as it gets to a goal outside its area.
+    isRight = true;
+    detour_ = {};
+    return std::nullopt;
+  }
+  detour_.heading = *heading;
+  return position + *heading;
+}
+
+std::optional<Vec3> Human::ShorterWayRound(Vec3 goal, float stride) {
+  const Vec3 position = object.Position();
+  const Vec3 toGoal = Normalize(goal - position);
+  std::optional<Vec3> chosen;
+  float shortest = std::numeric_limits<float>::infinity();
+  for (const bool toRight : {isRight, !isRight}) {
+    const std::optional<Vec3> heading = FirstFreeHeading(position, toGoal, toRight, 180, stride);
+    if (!heading) continue;
+    const float length = LengthRound(*heading, toRight, goal);
+    if (chosen && length >= shortest) continue;
+    chosen = heading;
+    shortest = length;
+    isRight = toRight;
+  }
+  return chosen;
+}
+
+float Human::LengthRound(Vec3 heading, bool toRight, Vec3 goal) const {
+  Vec3 position = object.Position();
+  const float startDistance = Distance(position, goal);
+  for (float walked = kLookStep; walked < kLookAhead; walked += kLookStep) {
+    position += heading * kLookStep;
+    const float left = Distance(position, goal);
+    if (left < startDistance && IsInMovePosition(MoveTowards(position, goal, kLookStep)))
+      return walked + left;
+    const std::optional<Vec3> next = FollowWall(position, heading, toRight, kLookStep);
+    if (!next) break;
+    heading = *next;
+  }
+  return std::numeric_limits<float>::infinity();
+}
+
+std::optional<Vec3> Human::FollowWall(Vec3 position, Vec3 heading, bool toRight, float step) const {
+  // With the wall on the other hand than the side it turns to.
+  const Vec3 towardWall = Turned(heading, toRight ? -kHugDegrees : kHugDegrees);
+  return FirstFreeHeading(position, towardWall, toRight, 360, step);
+}
+
+std::optional<Vec3> Human::FirstFreeHeading(Vec3 position, Vec3 from, bool toRight, float mostDegrees,
+                                            float step) const {
+  for (float degrees = 0; degrees <= mostDegrees; degrees += kScanDegrees) {
+    const Vec3 heading = Turned(from, toRight ? degrees : -degrees);
+    if (IsInMovePosition(position + heading * std::min(step, 1.0f))) return heading;
+  }
+  return std::nullopt;
+}
+
+std::optional<Vec3> Human::FreeHeadingEitherSide(Vec3 from, float mostDegrees, float stride) {
+  for (const bool toRight : {isRight, !isRight}) {
+    if (const std::optional<Vec3> heading =
+            FirstFreeHeading(object.Position(), from, toRight, mostDegrees, stride)) {
+      isRight = toRight;
+      return heading;
+    }
+  }
   return std::nullopt;
 }
 

@@ -37,7 +37,7 @@ class Human : public Component {
   bool isWander = false;
   Vec3 moveVelocity = kZero;
   Vec3 lastPosition = kZero;
-  // The side of the last side-step that worked.
+  // The side it went to round the last wall.
   bool isRight = true;
 
   // Wandering. Goals are drawn around the birth place at a `wanderRandom` of 0, around the person at 1.
@@ -68,7 +68,9 @@ class Human : public Component {
   // `selfPosition` is the eye.
   bool IsTargetVisable(Vec3 selfPosition, Vec3 targetPosition) const;
   bool IsMoveToTarget(Vec3 target) const;
-  // One frame's step. At a border a wanderer stops; anyone else tries to step aside.
+  // One frame's step. Where the straight step would leave the area it goes round the wall, keeping it on one
+  // hand, and stops only when it is boxed in. Toward a goal outside the area it only goes along the wall as
+  // long as that brings it nearer.
   void MoveToTarget(Vec3 targetPosition, float speed, std::string_view animatorState, bool isDoWander);
   virtual void GetWanderPosition();
   virtual void DoWander();
@@ -98,8 +100,35 @@ class Human : public Component {
   void DieAtWork(HumanDieType dieType);
 
  private:
+  // A way round a wall, from where it was met until the straight way is free and shorter than it was there.
+  struct Detour {
+    bool isOn = false;
+    Vec3 goal = kZero;
+    Vec3 heading = kZero;
+    float startDistance = 0;
+    float walked = 0;
+    int frame = -1;
+  };
+
   void Turn(Vec3 direction);
-  std::optional<Vec3> FindSideStep(Vec3 direction);
+  bool IsGoingRound(Vec3 goal) const;
+  // The point a unit ahead on the way round, if there is one.
+  std::optional<Vec3> FindWayAround(Vec3 goal, float stride);
+  // Where a wall is met: the side on which, followed ahead of time, the straight way opens sooner; on a draw,
+  // the one that `isRight` tells.
+  std::optional<Vec3> ShorterWayRound(Vec3 goal, float stride);
+  // How far it walks along the wall and then straight to the goal, or infinity if the wall goes on too long.
+  float LengthRound(Vec3 heading, bool toRight, Vec3 goal) const;
+  // The next heading along the wall, turning toward `toRight` to keep off it; none when it is boxed in.
+  std::optional<Vec3> FollowWall(Vec3 position, Vec3 heading, bool toRight, float step) const;
+  // Turns from `from` by steps toward one side, and gives the first heading along which a step stays in the
+  // area.
+  std::optional<Vec3> FirstFreeHeading(Vec3 position, Vec3 from, bool toRight, float mostDegrees,
+                                       float step) const;
+  // The same on the side `isRight` tells, then on the other, and keeps the side that worked.
+  std::optional<Vec3> FreeHeadingEitherSide(Vec3 from, float mostDegrees, float stride);
+
+  Detour detour_;
 };
 
 }  // namespace velmarin

@@ -1,6 +1,7 @@
 #include "actors/people/human.h"
 
 #include <array>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -67,6 +68,71 @@ TEST_F(HumanTest, AChaseGoesAroundAWallAndEndsExactlyOnItsGoal) {
   EXPECT_EQ(human->moveVelocity, kZero);
   game.WaitUntil(
       "the run to end", [&] { return human->animator->CurrentState() == Figure::kIdle; }, 2);
+}
+
+// Walls that a step aside at the first touch does not get round, in the square of the fixture.
+TEST_F(HumanTest, AWalkFindsItsWayRoundWallsWithoutCrossingThem) {
+  using Outline = std::vector<Vec2>;
+  const auto box = [](float left, float near, float right, float far) {
+    return Outline{{left, near}, {right, near}, {right, far}, {left, far}};
+  };
+  struct Case {
+    const char* name;
+    std::vector<Outline> walls;
+    Vec2 from, to;
+    bool isDoWander;
+    // Half as long again as the short way round, at 2 units a second.
+    double seconds;
+  };
+  const Case cases[] = {
+      {"a long wall with the goal behind its middle", {box(-4.5f, 1, 4.5f, 2)}, {0, -2}, {0, 4}, false, 9},
+      {"the same on the way home", {box(-4.5f, 1, 4.5f, 2)}, {0, -2}, {0, 4}, true, 9},
+      {"a wall whose nearer end is on the left", {box(-1.5f, 1, 5, 2)}, {0, -2}, {0, 4}, false, 5},
+      {"a cup that opens away from the goal",
+       {box(-2, 2, 2, 3), box(-2, -2, -1, 3), box(1, -2, 2, 3)},
+       {0, 0},
+       {0, 5},
+       false,
+       11},
+      {"a passage round the end of a thin wall", {box(-3.5f, 1, 6, 1.6f)}, {3, 4}, {3, -1}, false, 12},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    group.block = nullptr;
+    group.additionBlock.clear();
+    for (const Outline& wall : each.walls) group.additionBlock.emplace_back(AddBorder(yard, "Wall", wall));
+    group.birthPosition = yard.AddChild("Start", OnGround(each.from));
+    group.birthRadius = 0;
+    const Ref<Human> human = Spawn();
+    human->SetEnabled(false);
+    const Vec3 goal = kMiddle + OnGround(each.to);
+    game.WaitUntil(
+        "the goal to be reached",
+        [&] {
+          human->MoveToTarget(goal, 2, "Move", each.isDoWander);
+          EXPECT_TRUE(human->IsInMovePosition(human->object.Position()));
+          return human->IsMoveToTarget(goal);
+        },
+        each.seconds);
+    human->object.Destroy();
+  }
+}
+
+TEST_F(HumanTest, TowardAGoalOutsideItsAreaItComesAsNearAsItCanAndStandsThere) {
+  group.birthRadius = 0;
+  const Ref<Human> human = Spawn();
+  human->SetEnabled(false);
+  const Vec3 goal = kMiddle + Vec3(10, 0, 1);
+  for (int frame = 0; frame < 600; ++frame) {
+    human->MoveToTarget(goal, 2, "FastMove", false);
+    game.Frames(1);
+  }
+  const Vec3 stand = human->object.Position();
+  EXPECT_LT(Distance(stand, kMiddle + Vec3(6, 0, 1)), 1.5f);
+  human->MoveToTarget(goal, 2, "FastMove", false);
+  EXPECT_EQ(human->object.Position(), stand);
+  EXPECT_FALSE(human->isWander);
+  EXPECT_EQ(human->moveVelocity, kZero);
 }
 
 TEST_F(HumanTest, WithoutAnAreaItStaysWhereItWasPut) {
