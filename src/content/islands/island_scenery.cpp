@@ -15,6 +15,7 @@ constexpr int kMaxTries = 40;
 constexpr int kVergeTries = 4;
 constexpr float kVergeReach = 3;
 constexpr int kShoreRockGroups = 16;
+constexpr int kForegroundDrifts = 14;
 
 // Finds the height at which cover can grow at a point, if it can.
 class CoverGround {
@@ -109,6 +110,26 @@ void AddVerges(MeshBuilder& m, const IslandDesign& island) {
   }
 }
 
+// The ground between the robot and the camera on landing, which every visit shows first.
+void AddForeground(MeshBuilder& m, const IslandDesign& island) {
+  const CoverGround ground(island);
+  std::vector<const GroundCover*> low;
+  for (const GroundCover& cover : island.theme.cover) {
+    if (!IsTall(cover)) low.push_back(&cover);
+  }
+  if (low.empty()) return;
+  const Vec2 birth = std::ranges::find(island.plan.sites, "Birth", &Site::name)->at;
+  for (int drift = 0; drift < kForegroundDrifts; ++drift) {
+    const Vec2 middle = birth + Vec2(m.random.Range(-9.0f, 9.0f), m.random.Range(-13.0f, -3.5f));
+    const GroundCover& cover = *m.random.Pick(low);
+    for (int left = m.random.Range(2, 5); left > 0; --left) {
+      const Vec2 point = middle + m.random.InsideUnitCircle() * kDriftRadius;
+      if (ground.HeightAt(point) == kTerraceHeight)
+        Set(m, cover.shape(m, cover.color), OnGround(point, kTerraceHeight), cover.scale);
+    }
+  }
+}
+
 void AddScree(MeshBuilder& m, const IslandDesign& island, const CliffPlan& cliff) {
   for (const Vec2& point : Expanded(cliff.outline, kPillarReach)) {
     if (m.random.Value() > 0.3f) continue;
@@ -164,6 +185,7 @@ Mesh IslandDesign::Undergrowth() const {
     Strew(m, island, false);
     AddVerges(m, island);
     for (const Outline& field : island.plan.wheatFields) AddWheat(m, field);
+    AddForeground(m, island);
   });
 }
 

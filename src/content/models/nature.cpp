@@ -89,6 +89,15 @@ MeshPart CrystalCluster(MeshBuilder& m, Color color) {
   return Clump(m, 3, 0.12f, [&] { Shard(m, 0.2f, 1.1f, color).Turn(m.random.Range(10.0f, 32.0f), 0, 0); });
 }
 
+MeshPart SnowDrift(MeshBuilder& m, Color snow) {
+  return Clump(m, 3, 0.55f, [&] {
+    m.Blob({1, 0.2f, 0.55f}, Lerp(snow, kIce, 0.6f).Shaded(0.85f))
+        .Jitter(0.06f)
+        .Gradient(snow.Shaded(1.1f))
+        .At(0, -0.03f, 0);
+  });
+}
+
 MeshPart Shard(MeshBuilder& m, float radius, float height, Color color) {
   return m.Lathe({{radius * 0.5f, 0}, {radius, height * 0.66f}, {0, height}}, color.Shaded(0.75f), 5)
       .Gradient(Lerp(color, kIvory, 0.4f))

@@ -17,6 +17,8 @@ MeshPart Flowers(MeshBuilder& m, Color petals);
 MeshPart Petals(MeshBuilder& m, Color color);
 MeshPart Mushrooms(MeshBuilder& m, Color cap);
 MeshPart CrystalCluster(MeshBuilder& m, Color color);
+// Low mounds of blown snow, with a shaded lee.
+MeshPart SnowDrift(MeshBuilder& m, Color snow);
 
 // One glowing crystal.
 MeshPart Shard(MeshBuilder& m, float radius, float height, Color color);
