@@ -81,7 +81,12 @@ MeshPart Petals(MeshBuilder& m, Color color) {
 MeshPart Mushrooms(MeshBuilder& m, Color cap) {
   return Clump(m, 2, 0.28f, [&] {
     m.Frustum(0.12f, 0.08f, 0.34f, kCream, 4);
-    m.Lathe({{0.32f, 0.3f}, {0.22f, 0.47f}, {0, 0.54f}}, cap, 6).Vary();
+    m.Lathe({{0.3f, 0.28f}, {0.33f, 0.36f}, {0.22f, 0.49f}, {0, 0.56f}}, cap.Shaded(0.8f), 6)
+        .Gradient(cap.Shaded(1.15f))
+        .Vary();
+    const Color spot = Lerp(cap, kIvory, 0.85f);
+    m.Blob({0.065f, 0.03f, 0.065f}, spot, 0).Turn(0, 0, -25).At(0.2f, 0.47f, 0).Radial(3);
+    m.Blob({0.07f, 0.025f, 0.07f}, spot, 0).At(0, 0.56f, 0);
   });
 }
 
