@@ -16,6 +16,10 @@ constexpr int kVergeTries = 4;
 constexpr float kVergeReach = 3;
 constexpr int kShoreRockGroups = 16;
 constexpr int kForegroundDrifts = 14;
+constexpr int kBeachDrifts = 60;
+// From the foot of the bank to a little short of the water's edge.
+constexpr float kBeachFrom = 1.6f;
+constexpr float kDryHeight = 0.12f;
 
 // Finds the height at which cover can grow at a point, if it can.
 class CoverGround {
@@ -130,6 +134,40 @@ void AddForeground(MeshBuilder& m, const IslandDesign& island) {
   }
 }
 
+// Shells, pebbles and driftwood on the dry sand, away from the sites at the shore.
+void AddBeachCover(MeshBuilder& m, const IslandDesign& island) {
+  const std::vector<Outline> clearings = island.Clearings(kCoverMargin);
+  const auto dryHeight = [&](Vec2 point) -> std::optional<float> {
+    const float distance = island.layout.DistanceToLand(point);
+    if (distance < kBeachFrom) return {};
+    const float height = island.layout.BeachHeight(point, distance);
+    if (height < kDryHeight) return {};
+    const auto isNear = [&](const Site& site) { return Length(site.at - point) < site.radius + 1; };
+    if (std::ranges::any_of(island.plan.sites, isNear)) return {};
+    const auto covers = [&](const Outline& clearing) { return Contains(clearing, point); };
+    if (std::ranges::any_of(clearings, covers)) return {};
+    return height;
+  };
+  const Color shell = Lerp(island.theme.sand, palette::kIvory, 0.7f);
+  const Color wood = Lerp(palette::kWoodLight, palette::kStoneLight, 0.5f);
+  int drifts = 0;
+  for (int tries = 0; drifts < kBeachDrifts && tries < kBeachDrifts * kMaxTries; ++tries) {
+    const Vec2 middle = m.random.InsideUnitCircle() * (kIslandRadius + 4);
+    if (!dryHeight(middle)) continue;
+    ++drifts;
+    const float kind = m.random.Value();
+    for (int left = kind < 0.85f ? m.random.Range(1, 4) : 1; left > 0; --left) {
+      const Vec2 point = middle + m.random.InsideUnitCircle() * 1.2f;
+      const auto height = dryHeight(point);
+      if (!height) continue;
+      MeshPart piece = kind < 0.5f    ? models::Shells(m, shell)
+                       : kind < 0.85f ? models::Pebbles(m, island.theme.rock)
+                                      : models::Driftwood(m, wood);
+      Set(m, piece, OnGround(point, *height), 1);
+    }
+  }
+}
+
 void AddScree(MeshBuilder& m, const IslandDesign& island, const CliffPlan& cliff) {
   for (const Vec2& point : Expanded(cliff.outline, kPillarReach)) {
     if (m.random.Value() > 0.3f) continue;
@@ -186,6 +224,7 @@ Mesh IslandDesign::Undergrowth() const {
     AddVerges(m, island);
     for (const Outline& field : island.plan.wheatFields) AddWheat(m, field);
     AddForeground(m, island);
+    AddBeachCover(m, island);
   });
 }
 

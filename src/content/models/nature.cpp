@@ -94,6 +94,22 @@ MeshPart CrystalCluster(MeshBuilder& m, Color color) {
   return Clump(m, 3, 0.12f, [&] { Shard(m, 0.2f, 1.1f, color).Turn(m.random.Range(10.0f, 32.0f), 0, 0); });
 }
 
+MeshPart Shells(MeshBuilder& m, Color shell) {
+  return Clump(m, 3, 0.3f, [&] {
+    m.Cone(0.22f, 0.1f, shell.Shaded(0.85f), 6)
+        .Gradient(shell.Shaded(1.1f))
+        .Scale({1, 1, 0.75f})
+        .Turn(-8, 0, 0);
+  });
+}
+
+MeshPart Driftwood(MeshBuilder& m, Color wood) {
+  return m.Group([&] {
+    m.Beam({-0.9f, 0.07f, 0}, {0.9f, 0.09f, 0.12f}, 0.16f, wood, 5).Jitter(0.02f).Vary();
+    m.Beam({0.2f, 0.08f, 0.04f}, {0.55f, 0.1f, 0.5f}, 0.08f, wood.Shaded(0.9f));
+  });
+}
+
 MeshPart SnowDrift(MeshBuilder& m, Color snow) {
   return Clump(m, 3, 0.55f, [&] {
     m.Blob({1, 0.2f, 0.55f}, Lerp(snow, kIce, 0.6f).Shaded(0.85f))
