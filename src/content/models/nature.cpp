@@ -112,7 +112,7 @@ MeshPart Driftwood(MeshBuilder& m, Color wood) {
 
 MeshPart SnowDrift(MeshBuilder& m, Color snow) {
   return Clump(m, 3, 0.55f, [&] {
-    m.Blob({1, 0.2f, 0.55f}, Lerp(snow, kIce, 0.6f).Shaded(0.85f))
+    m.Blob({1, 0.2f, 0.55f}, Lerp(snow, kIce, 0.6f).Shaded(0.85f), 0)
         .Jitter(0.06f)
         .Gradient(snow.Shaded(1.1f))
         .At(0, -0.03f, 0);
