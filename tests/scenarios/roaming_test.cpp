@@ -1,5 +1,6 @@
 // The walker on the real islands, with their cliffs, houses, fences and beaches.
 #include <array>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,16 @@ void TakeCrates(Scenario& game) {
   game.TapWhenReady("ConfirmButton");
 }
 
+// Lands there, and reads what the island has to tell: a warning of its level, news of a raid.
+void Land(Scenario& game, Vec3Int island) {
+  game.Visit(island.x, island.z);
+  game.Wait(2);
+  for (int popup = 0; popup < 4 && game.CanPress("Popup/CloseBtn"); ++popup) {
+    game.TapOn("Popup/CloseBtn");
+    game.Wait(1);
+  }
+}
+
 // Whether some direction of the stick still gets the robot away.
 bool CanGetAway(Scenario& game) {
   const Vec3 start = Scenario::RobotPosition();
@@ -37,7 +48,7 @@ class RoamingTest : public testing::TestWithParam<Vec3Int> {};
 
 TEST_P(RoamingTest, TheRobotStaysOnItsFeetAndOutOfWalls) {
   Scenario game;
-  game.Visit(GetParam().x, GetParam().z);
+  Land(game, GetParam());
   const auto& walker = game.First<CreatureController>();
   RandomStream dice(1);
   std::array<Collider*, 1> walls{};
@@ -57,7 +68,52 @@ TEST_P(RoamingTest, TheRobotStaysOnItsFeetAndOutOfWalls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VillageAndCliffs, RoamingTest,
-                         testing::Values(Vec3Int{0, 0, 0}, Vec3Int{0, 0, 2}, Vec3Int{2, 0, -6}));
+                         testing::Values(Vec3Int{0, 0, 0}, Vec3Int{0, 0, 2}, Vec3Int{-3, 0, 2},
+                                         Vec3Int{2, 0, -6}));
+
+// A walk straight at something small that stands on the ground.
+struct Approach {
+  const char* what;
+  Vec3Int island;
+  Vec2 piece;
+  // The walk starts this far in front of it, and aims as far beyond.
+  Vec2 offset;
+  bool passes;
+
+  friend void PrintTo(const Approach& approach, std::ostream* out) { *out << approach.what; }
+};
+
+constexpr Approach kApproaches[] = {
+    {"between the blossom gate's posts", {-3, 0, 2}, {0, -12}, {0, -5}, true},
+    {"a post of that gate", {-3, 0, 2}, {2.7f, -12}, {0, -5}, false},
+    {"a lantern", {-3, 0, 2}, {-2.6f, -17}, {0, -4}, false},
+    {"a lantern from the side", {-3, 0, 2}, {12, -7.5f}, {-4, 0}, false},
+    {"the snowman", {2, 0, -6}, {6.5f, -13}, {0, -4}, false},
+    {"a banner", {2, 0, 3}, {2.8f, -10}, {0, -4}, false},
+};
+
+class ApproachTest : public testing::TestWithParam<Approach> {};
+
+TEST_P(ApproachTest, WhatLooksSolidStopsTheRobotAndAGateLetsItThrough) {
+  const Approach& approach = GetParam();
+  Scenario game;
+  Land(game, approach.island);
+  game.Place(approach.piece + approach.offset);
+  const Vec3 goal = OnGround(approach.piece - approach.offset);
+  float nearest = std::numeric_limits<float>::max();
+  for (int frame = 0; frame < 360 && Distance(Flat(Scenario::RobotPosition()), Flat(goal)) > 1; ++frame) {
+    TakeCrates(game);
+    game.WalkToward(goal);
+    nearest = std::min(nearest, Length(GroundPoint(Scenario::RobotPosition()) - approach.piece));
+  }
+  if (approach.passes) {
+    EXPECT_LT(Distance(Flat(Scenario::RobotPosition()), Flat(goal)), 1.5f);
+  } else {
+    EXPECT_GT(nearest, 1.2f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallPieces, ApproachTest, testing::ValuesIn(kApproaches));
 
 TEST(CameraTurnTest, HoldingTheControlSwingsTheViewAndTheStickSteersAlongIt) {
   Scenario game;

@@ -104,7 +104,10 @@ TEST(VillagerTest, ARefusedMainRequestComesBackAndADoneOneDoesNot) {
   game.Wait(9);
   EXPECT_EQ(asker.mood, Mood::Sad);
 
-  game.TapWhenReady("Talk", 12);
+  // It may have wandered off meanwhile.
+  game.WaitUntil(
+      "the request again", [&] { return asker.mood == Mood::Message; }, 12);
+  TalkTo(game, asker);
   game.TapWhenReady("AgreeButton");
   game.WaitUntil("the news", [&] { return game.Shows("情报"); });
   EXPECT_EQ(asker.mood, Mood::None);

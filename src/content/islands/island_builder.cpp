@@ -113,12 +113,14 @@ void IslandBuilder::AddColliders() {
 
   for (const PlacedScenery& placed : design.layout.scenery) {
     if (!placed.piece->isSolid) continue;
-    Object& solid = terrain.AddChild(std::string(placed.piece->name), placed.position);
-    solid.SetLocalRotation(placed.Rotation()).SetLayer(layers::kOther);
-    const Vec2 size = placed.piece->footprint;
-    const Vec3 half(size.x * placed.stretch / 2, kSceneryHeight, size.y / 2);
-    // It goes as far down as up, for what stands over the sea bed.
-    solid.Add<BoxCollider>(Bounds{-half - kForward * placed.piece->overhang, half});
+    for (const Vec2& span : placed.SolidSpans()) {
+      Object& solid = terrain.AddChild(std::string(placed.piece->name), placed.position);
+      solid.SetLocalRotation(placed.Rotation()).SetLayer(layers::kOther);
+      // It goes as far down as up, for what stands over the sea bed.
+      const Vec3 half(span.y, kSceneryHeight, placed.piece->footprint.y / 2);
+      const Vec3 middle = kRight * span.x;
+      solid.Add<BoxCollider>(Bounds{middle - half - kForward * placed.piece->overhang, middle + half});
+    }
   }
 
   Object& abyss = terrain.AddChild("Abyss", kDown * kResetDepth);
@@ -133,8 +135,9 @@ void IslandBuilder::AddBorders() {
   for (const CliffPlan& cliff : design.layout.cliffs)
     AddPolygon(blocks, "Cliff", Expanded(cliff.outline, kPillarReach + kElbowRoom));
   for (const PlacedScenery& placed : design.layout.scenery) {
-    if (placed.piece->isSolid)
-      AddPolygon(blocks, std::string(placed.piece->name), placed.Footprint(kElbowRoom / 2));
+    if (!placed.piece->isSolid) continue;
+    for (const Vec2& span : placed.SolidSpans())
+      AddPolygon(blocks, std::string(placed.piece->name), placed.SpanFootprint(span, kElbowRoom / 2));
   }
   for (const Site& site : design.plan.sites) {
     if (site.solid > 0) AddPolygon(blocks, site.name, Disc(site.at, site.solid));

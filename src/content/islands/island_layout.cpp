@@ -67,6 +67,18 @@ Outline PlacedScenery::Footprint(float margin) const {
   return Strip(GroundPoint(position) - half, GroundPoint(position) + half, piece->footprint.y / 2 + margin);
 }
 
+std::vector<Vec2> PlacedScenery::SolidSpans() const {
+  if (piece->postsApart == 0) return {{0, piece->footprint.x * stretch / 2}};
+  const float halfWidth = piece->footprint.y / 2;
+  return {{-piece->postsApart / 2, halfWidth}, {piece->postsApart / 2, halfWidth}};
+}
+
+Outline PlacedScenery::SpanFootprint(Vec2 span, float margin) const {
+  const Vec2 middle = GroundPoint(position) + across * span.x;
+  const Vec2 half = across * (span.y + margin);
+  return Strip(middle - half, middle + half, piece->footprint.y / 2 + margin);
+}
+
 IslandLayout::IslandLayout(const IslandPlan& plan) : beachWidth(plan.beachWidth), cliffs(plan.cliffs) {
   RandomStream dice(plan.seed);
   terrace = Weathered(plan.outline, 3.2f, 0.55f, dice);

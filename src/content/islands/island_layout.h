@@ -21,6 +21,9 @@ struct PlacedScenery {
 
   Quat Rotation() const { return LookRotation({-across.y, 0, across.x}); }
   Outline Footprint(float margin) const;
+  // Along its x, the middle and the half width of each part that has to be gone around.
+  std::vector<Vec2> SolidSpans() const;
+  Outline SpanFootprint(Vec2 span, float margin) const;
 };
 
 struct IslandLayout {

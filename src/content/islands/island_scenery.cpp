@@ -15,6 +15,11 @@ constexpr int kMaxTries = 40;
 constexpr int kVergeTries = 4;
 constexpr float kVergeReach = 3;
 constexpr int kShoreRockGroups = 16;
+constexpr int kForegroundDrifts = 14;
+constexpr int kBeachDrifts = 60;
+// From the foot of the bank to a little short of the water's edge.
+constexpr float kBeachFrom = 1.6f;
+constexpr float kDryHeight = 0.12f;
 
 // Finds the height at which cover can grow at a point, if it can.
 class CoverGround {
@@ -109,6 +114,60 @@ void AddVerges(MeshBuilder& m, const IslandDesign& island) {
   }
 }
 
+// The ground between the robot and the camera on landing, which every visit shows first.
+void AddForeground(MeshBuilder& m, const IslandDesign& island) {
+  const CoverGround ground(island);
+  std::vector<const GroundCover*> low;
+  for (const GroundCover& cover : island.theme.cover) {
+    if (!IsTall(cover)) low.push_back(&cover);
+  }
+  if (low.empty()) return;
+  const Vec2 birth = std::ranges::find(island.plan.sites, "Birth", &Site::name)->at;
+  for (int drift = 0; drift < kForegroundDrifts; ++drift) {
+    const Vec2 middle = birth + Vec2(m.random.Range(-9.0f, 9.0f), m.random.Range(-13.0f, -3.5f));
+    const GroundCover& cover = *m.random.Pick(low);
+    for (int left = m.random.Range(2, 5); left > 0; --left) {
+      const Vec2 point = middle + m.random.InsideUnitCircle() * kDriftRadius;
+      if (ground.HeightAt(point) == kTerraceHeight)
+        Set(m, cover.shape(m, cover.color), OnGround(point, kTerraceHeight), cover.scale);
+    }
+  }
+}
+
+// Shells, pebbles and driftwood on the dry sand, away from the sites at the shore.
+void AddBeachCover(MeshBuilder& m, const IslandDesign& island) {
+  const std::vector<Outline> clearings = island.Clearings(kCoverMargin);
+  const auto dryHeight = [&](Vec2 point) -> std::optional<float> {
+    const float distance = island.layout.DistanceToLand(point);
+    if (distance < kBeachFrom) return {};
+    const float height = island.layout.BeachHeight(point, distance);
+    if (height < kDryHeight) return {};
+    const auto isNear = [&](const Site& site) { return Length(site.at - point) < site.radius + 1; };
+    if (std::ranges::any_of(island.plan.sites, isNear)) return {};
+    const auto covers = [&](const Outline& clearing) { return Contains(clearing, point); };
+    if (std::ranges::any_of(clearings, covers)) return {};
+    return height;
+  };
+  const Color shell = Lerp(island.theme.sand, palette::kIvory, 0.7f);
+  const Color wood = Lerp(palette::kWoodLight, palette::kStoneLight, 0.5f);
+  int drifts = 0;
+  for (int tries = 0; drifts < kBeachDrifts && tries < kBeachDrifts * kMaxTries; ++tries) {
+    const Vec2 middle = m.random.InsideUnitCircle() * (kIslandRadius + 4);
+    if (!dryHeight(middle)) continue;
+    ++drifts;
+    const float kind = m.random.Value();
+    for (int left = kind < 0.85f ? m.random.Range(1, 4) : 1; left > 0; --left) {
+      const Vec2 point = middle + m.random.InsideUnitCircle() * 1.2f;
+      const auto height = dryHeight(point);
+      if (!height) continue;
+      MeshPart piece = kind < 0.5f    ? models::Shells(m, shell)
+                       : kind < 0.85f ? models::Pebbles(m, island.theme.rock)
+                                      : models::Driftwood(m, wood);
+      Set(m, piece, OnGround(point, *height), 1);
+    }
+  }
+}
+
 void AddScree(MeshBuilder& m, const IslandDesign& island, const CliffPlan& cliff) {
   for (const Vec2& point : Expanded(cliff.outline, kPillarReach)) {
     if (m.random.Value() > 0.3f) continue;
@@ -164,6 +223,8 @@ Mesh IslandDesign::Undergrowth() const {
     Strew(m, island, false);
     AddVerges(m, island);
     for (const Outline& field : island.plan.wheatFields) AddWheat(m, field);
+    AddForeground(m, island);
+    AddBeachCover(m, island);
   });
 }
 

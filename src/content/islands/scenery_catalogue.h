@@ -16,6 +16,8 @@ struct SceneryPiece {
   bool isSolid = false;
   // How much further a solid piece runs toward -z, out over the water.
   float overhang = 0;
+  // A gate is solid only at its two posts, this far apart, each as wide as the footprint is deep.
+  float postsApart = 0;
 };
 
 // Ends the game when there is none.

@@ -81,12 +81,42 @@ MeshPart Petals(MeshBuilder& m, Color color) {
 MeshPart Mushrooms(MeshBuilder& m, Color cap) {
   return Clump(m, 2, 0.28f, [&] {
     m.Frustum(0.12f, 0.08f, 0.34f, kCream, 4);
-    m.Lathe({{0.32f, 0.3f}, {0.22f, 0.47f}, {0, 0.54f}}, cap, 6).Vary();
+    m.Lathe({{0.3f, 0.28f}, {0.33f, 0.36f}, {0.22f, 0.49f}, {0, 0.56f}}, cap.Shaded(0.8f), 6)
+        .Gradient(cap.Shaded(1.15f))
+        .Vary();
+    const Color spot = Lerp(cap, kIvory, 0.85f);
+    m.Blob({0.065f, 0.03f, 0.065f}, spot, 0).Turn(0, 0, -25).At(0.2f, 0.47f, 0).Radial(3);
+    m.Blob({0.07f, 0.025f, 0.07f}, spot, 0).At(0, 0.56f, 0);
   });
 }
 
 MeshPart CrystalCluster(MeshBuilder& m, Color color) {
   return Clump(m, 3, 0.12f, [&] { Shard(m, 0.2f, 1.1f, color).Turn(m.random.Range(10.0f, 32.0f), 0, 0); });
+}
+
+MeshPart Shells(MeshBuilder& m, Color shell) {
+  return Clump(m, 3, 0.3f, [&] {
+    m.Cone(0.22f, 0.1f, shell.Shaded(0.85f), 6)
+        .Gradient(shell.Shaded(1.1f))
+        .Scale({1, 1, 0.75f})
+        .Turn(-8, 0, 0);
+  });
+}
+
+MeshPart Driftwood(MeshBuilder& m, Color wood) {
+  return m.Group([&] {
+    m.Beam({-0.9f, 0.07f, 0}, {0.9f, 0.09f, 0.12f}, 0.16f, wood, 5).Jitter(0.02f).Vary();
+    m.Beam({0.2f, 0.08f, 0.04f}, {0.55f, 0.1f, 0.5f}, 0.08f, wood.Shaded(0.9f));
+  });
+}
+
+MeshPart SnowDrift(MeshBuilder& m, Color snow) {
+  return Clump(m, 3, 0.55f, [&] {
+    m.Blob({1, 0.2f, 0.55f}, Lerp(snow, kIce, 0.6f).Shaded(0.85f), 0)
+        .Jitter(0.06f)
+        .Gradient(snow.Shaded(1.1f))
+        .At(0, -0.03f, 0);
+  });
 }
 
 MeshPart Shard(MeshBuilder& m, float radius, float height, Color color) {

@@ -17,6 +17,11 @@ MeshPart Flowers(MeshBuilder& m, Color petals);
 MeshPart Petals(MeshBuilder& m, Color color);
 MeshPart Mushrooms(MeshBuilder& m, Color cap);
 MeshPart CrystalCluster(MeshBuilder& m, Color color);
+// What the tide leaves on sand.
+MeshPart Shells(MeshBuilder& m, Color shell);
+MeshPart Driftwood(MeshBuilder& m, Color wood);
+// Low mounds of blown snow, with a shaded lee.
+MeshPart SnowDrift(MeshBuilder& m, Color snow);
 
 // One glowing crystal.
 MeshPart Shard(MeshBuilder& m, float radius, float height, Color color);

@@ -17,7 +17,7 @@ IslandTheme Tower() {
       .groundLight = Lerp(kMarble, kGrassLight, 0.25f),
       .bank = kMarble,
       .sand = kCream,
-      .path = kMarble,
+      .path = Lerp(kMarble, kSandWet, 0.4f),
       .rock = kMarble,
       .cover = {{GrassTuft, kGrass, 60},
                 {Flowers, kViolet, 22},
