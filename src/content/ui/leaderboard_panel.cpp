@@ -27,7 +27,7 @@ constexpr float kScoreWidth = 200;
 constexpr float kRowPitch = kRowHeight + kTightGap;
 // The last row is cut and fades into the paper, which shows that the list scrolls.
 constexpr float kListHeight = 7.5f * kRowPitch;
-constexpr float kFadeHeight = 1.2f * kRowPitch;
+constexpr float kFadeHeight = kRowPitch;
 
 struct Columns {
   Label& place;
@@ -74,6 +74,7 @@ void AddList(Object& popup, RankPanel& panel) {
       Template("RankCell", [](Object& row) { BuildCell(row, palette::kPaperShade, kWell, kValue); });
   list.rowHeight = kRowHeight;
   list.spacing = kTightGap;
+  list.endPadding = kFadeHeight;
   panel.rankRecyclableScroller = list.object.Add<RankRecyclableScroller>();
   UiRect::Create(board, "Fade")
       .Tall(kFadeHeight)
