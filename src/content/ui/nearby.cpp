@@ -1,5 +1,6 @@
 #include "content/ui/nearby.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "actors/robot/robot.h"
@@ -37,7 +38,8 @@ Mesh GroundArrow() {
 }
 
 // The row of buttons stands below the robot, near the thumbs. Where the camera brings the robot down onto it,
-// as it does at the foot of the great tower, the row goes over the robot's head instead.
+// as it does at the foot of the great tower, the row goes over the robot's head instead: at once while it is
+// empty, and with a glide while it shows a button.
 class ClearOfRobot final : public Component {
  public:
   explicit ClearOfRobot(UiRect& row) : row_(row), rest_(row.offset.y) {}
@@ -53,8 +55,15 @@ class ClearOfRobot final : public Component {
     const float feet = heightOf(robot->object.Position());
     const float top = heightOf(robot->head->PointToWorld(models::RobotFrame::kWeaponMount));
     const bool covers = feet < rest_ + row_.ResolvedSize().y + theme::kGap && top > rest_ - theme::kGap;
-    row_.offset.y = covers ? top + theme::kGap : rest_;
+    const float goal = covers ? top + theme::kGap : rest_;
+    const std::vector<Object*> buttons = object.Children();
+    const bool isEmpty =
+        std::ranges::none_of(buttons, [](const Object* button) { return button->IsShown(); });
+    row_.offset.y =
+        isEmpty ? goal : Lerp(row_.offset.y, goal, std::min(1.0f, kGlideRate * Time::RealDelta()));
   }
+
+  static constexpr float kGlideRate = 12;
 
   UiRect& row_;
   float rest_;
