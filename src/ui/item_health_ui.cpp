@@ -1,5 +1,8 @@
 #include "ui/item_health_ui.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/game_tools.h"
 #include "core/pools/pool_object_control.h"
 #include "engine/ui/image.h"
@@ -13,6 +16,9 @@ namespace {
 // A hit within this time of the last one moves the bar at once, and fast.
 constexpr float kQuickSuccession = 0.2f;
 constexpr float kQuickSpeed = 10;
+// The bar of a thing that has fallen empties without figures, and shrinks away over the last of its stay, so
+// that the bars of a blaze clear together.
+constexpr float kShrinkSeconds = 0.4f;
 
 }  // namespace
 
@@ -35,8 +41,9 @@ void ItemHealthUi::SetSliderValue(float value, int curHealth, int maxHealth) {
   const bool isQuick = Time::Game() - activeTime_ < kQuickSuccession;
   delayTime_ = isQuick ? 0 : kQuickSuccession;
   speed_ = isQuick ? kQuickSpeed : 1 / animTime;
-  healthText->text =
-      fmt::format("{0}/{1}", GameTools::GetShortNumber(curHealth), GameTools::GetShortNumber(maxHealth));
+  healthText->text = value == 0 ? std::string()
+                                : fmt::format("{0}/{1}", GameTools::GetShortNumber(curHealth),
+                                              GameTools::GetShortNumber(maxHealth));
 }
 
 void ItemHealthUi::RefreshLife() {
@@ -50,6 +57,7 @@ void ItemHealthUi::OnFrame() {
     isAnimEnd_ |= slider->Value() == sliderValue_;
   }
   tempTime_ -= Time::Delta();
+  if (sliderValue_ == 0) object.SetLocalScale(std::clamp(tempTime_ / kShrinkSeconds, 0.0f, 1.0f));
   if (tempTime_ > 0) return;
   if (sliderValue_ <= 0) {
     Despawn();

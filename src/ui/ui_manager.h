@@ -29,6 +29,7 @@ class RankPanel;
 class ResourceItemRoot;
 class Slider;
 class VisableTowerPanel;
+class UiRect;
 class SmelterAddWoodPanel;
 class SmelterPanel;
 
@@ -87,6 +88,8 @@ class UiManager final : public Component {
   // The world map, and the ways to it.
   Ref<AnimatedButton> mapButton;
   Ref<Label> mapIndexText;
+  // The pill at its top, under which the islands' markers fade.
+  Ref<UiRect> mapHeading;
   Ref<IslandDataPanel> islandDataPanel;
   Ref<VisableTowerPanel> visableTowerPanel;
   // The player's own figures, and how they compare.

@@ -7,6 +7,7 @@
 #include "core/game_data_manager.h"
 #include "core/game_tools.h"
 #include "core/sound_manager.h"
+#include "engine/ui/label.h"
 #include "support/scenario.h"
 #include "ui/item_health_ui.h"
 #include "ui/ui_manager.h"
@@ -121,6 +122,19 @@ TEST(FellingTest, ALevelUpPaysAPointToughensTheTreesAndRegrowsMostOfThem) {
   EXPECT_THAT(GameDataManager::completedTask, ElementsAre(task::kIslandLevel1, task::kIslandLevel2));
   EXPECT_TRUE(game.Shows("Lv  3"));
   EXPECT_TRUE(game.ShowsText("树木变得更健壮了"));
+}
+
+TEST(FellingTest, AFelledTreesBarEmptiesWithoutFiguresAndShrinksAwayWithinASecond) {
+  Scenario game;
+  game.Fell(game.NearestTree());
+  const ItemHealthUi& bar = game.First<ItemHealthUi>();
+  EXPECT_EQ(bar.healthText->text, "");
+  EXPECT_FALSE(game.ShowsText("0/"));
+  game.Wait(0.8);
+  ASSERT_TRUE(bar.object.IsActive());
+  EXPECT_LT(bar.object.LocalScale().x, 1);
+  game.Wait(0.3);
+  EXPECT_THAT(game.All<ItemHealthUi>(), IsEmpty());
 }
 
 TEST(FellingTest, AMalformedTreeIsLoggedAndASecondBlowPaysNothing) {

@@ -5,6 +5,7 @@
 #include "control/game_control.h"
 #include "core/game_data_manager.h"
 #include "core/game_tools.h"
+#include "engine/ui/fade_group.h"
 #include "engine/ui/slider.h"
 #include "support/scenario.h"
 #include "ui/animated_button.h"
@@ -206,6 +207,26 @@ TEST(MapTest, TheMapFollowsADragAndOnlyAShortStillPressIsATap) {
   EXPECT_FALSE(press(1.1, 0));
   EXPECT_FALSE(press(0, 51));
   EXPECT_TRUE(press(0.8, 50));
+}
+
+TEST(MapTest, AMarkerFadesUnderTheHeadingAndOnlyThere) {
+  MapScenario game(R"({"MapTileData": {"0,0,0": {"visableDistance": 2}}})");
+  game.OpenMap();
+  const auto alphaOf = [&game](Vec3Int index) {
+    return game.Tile(index).islandTipsUi->object.Require<FadeGroup>().alpha;
+  };
+  EXPECT_EQ(alphaOf(kBirthIsland), 1);
+  const Rect heading = Ui().mapHeading->ScreenRect();
+  const Vec2 goal{heading.Center().x, heading.min.y};
+  for (int drags = 0; drags < 10 && Length(goal - game.PointOf(kBirthIsland)) > 15; ++drags) {
+    const Vec2 way = goal - game.PointOf(kBirthIsland);
+    game.Drag(Vec2(270, 400), Vec2(270, 400) + Normalize(way) * std::min(Length(way), 200.0f));
+    game.Wait(1);
+  }
+  ASSERT_NEAR(game.PointOf(kBirthIsland).y, heading.min.y, 15);
+  EXPECT_LT(alphaOf(kBirthIsland), 0.05f);
+  ASSERT_TRUE(game.Tile(kForest).islandTipsUi);
+  EXPECT_EQ(alphaOf(kForest), 1) << "below the heading";
 }
 
 TEST(MapTest, AMissingOrBrokenMapFileLeavesTheHomeIslandPlayable) {

@@ -44,7 +44,8 @@ TEST(RankPanelTest, BothBoardsShowMedalsAndTheOwnRowAndAThousandRowsScroll) {
   game.Wait(1);
   const Rect list = game.Widget("Board/List").rect;
   const Vec2 reach{0, list.Size().y * 0.45f};
-  for (int flicks = 0; flicks < 200 && !game.Shows("1000"); ++flicks) {
+  // The last row: a rank of 1000, which is also a score further up, and the lowest score.
+  for (int flicks = 0; flicks < 200 && !(game.Shows("1000") && game.Shows("20")); ++flicks) {
     game.Drag(list.Center() - reach, list.Center() + reach, 0.1);
     game.Wait(0.5);
   }

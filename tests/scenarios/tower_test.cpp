@@ -1,8 +1,10 @@
 // The great tower, from its unlocking to its floors.
 #include <gtest/gtest.h>
 
+#include "actors/robot/robot.h"
 #include "buildings/big_tower.h"
 #include "buildings/tower_building.h"
+#include "content/models/robot.h"
 #include "control/game_control.h"
 #include "core/messages/global_message_event_manager.h"
 #include "core/messages/messages.h"
@@ -101,6 +103,25 @@ TEST_F(TowerTest, ItsTopAndTheRobotAreBothInSightFromTheFootOfTheTower) {
       const Vec2 robot = game.ScreenPointOf(Scenario::RobotPosition() + kUp);
       EXPECT_LT(top.y, kTopBar * static_cast<float>(screen.y)) << "from " << spot.x << ", " << spot.y;
       EXPECT_GT(robot.y, kThumbs * static_cast<float>(screen.y)) << "from " << spot.x << ", " << spot.y;
+    }
+  }
+}
+
+TEST_F(TowerTest, TheButtonsAtTheYardLeaveTheRobotInSight) {
+  for (const Vec2Int& screen : {Vec2Int{540, 960}, Vec2Int{540, 1260}, Vec2Int{720, 960}}) {
+    SCOPED_TRACE(fmt::format("on {} by {}", screen.x, screen.y));
+    Arrive({.isStartBuilding = true, .floorCount = 3});
+    game.Resize(screen);
+    for (const Vec2& side : {Vec2(0, 6), Vec2(-5, 2), Vec2(4, -4)}) {
+      game.Place(Vec2(Yard().x, Yard().z) + side);
+      game.Wait(3);
+      const Robot& robot = *Game().playerRobot;
+      const float feet = game.ScreenPointOf(robot.object.Position()).y;
+      const float top = game.ScreenPointOf(robot.head->PointToWorld(models::RobotFrame::kWeaponMount)).y;
+      const Rect button = game.Widget("OpenTower").rect;
+      EXPECT_TRUE(button.min.y > top || button.max.y < feet)
+          << "the button spans " << button.min.y << " to " << button.max.y << ", the robot " << feet << " to "
+          << top << ", from " << side.x << ", " << side.y;
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "core/pools/pool_object_control.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/ui/fade_group.h"
 #include "ui/island_data_panel.h"
 #include "ui/island_level_up_panel.h"
 #include "ui/island_tips_ui.h"
@@ -76,6 +77,7 @@ void BuildMarker(Object& root) {
   root.SetLayer(layers::kWorldUi);
   root.Add<UiRect>().Sized({210, 64});
   root.Add<PoolObjectControl>();
+  root.Add<FadeGroup>();
   IslandTipsUi& marker = root.Add<IslandTipsUi>();
   marker.root = UiRect::Create(root, "Root").object;
 

@@ -24,6 +24,7 @@ void AddHeading(Object& safe, UiManager& ui) {
   RectOf(heading).FitWidth().Pin(anchor::kTop, {0, -kWideGap});
   heading.Require<LayoutGroup>().padding = {.left = kGap, .right = kWideGap, .top = 4, .bottom = 4};
   heading.Add<Image>(palette::kHudInk.WithAlpha(0.72f), kPill);
+  ui.mapHeading = RectOf(heading);
   kit::Icon(heading, "Icon", icons::Map(), 104);
   RectOf(kit::Text(heading, "Title", "世界地图", Outlined(kLargeType))).FitWidth().Grow(0);
   ui.mapIndexText = kit::Text(heading, "Index", {}, Outlined(kBodyType, palette::kHudInk, palette::kYellow));

@@ -24,8 +24,10 @@ using kit::RectOf;
 constexpr float kRowHeight = 104;
 constexpr float kPlaceWidth = 170;
 constexpr float kScoreWidth = 200;
-// The last row is cut, which shows that the list scrolls.
-constexpr float kListHeight = 7.6f * (kRowHeight + kTightGap);
+constexpr float kRowPitch = kRowHeight + kTightGap;
+// The last row is cut and fades into the paper, which shows that the list scrolls.
+constexpr float kListHeight = 7.5f * kRowPitch;
+constexpr float kFadeHeight = kRowPitch;
 
 struct Columns {
   Label& place;
@@ -72,7 +74,12 @@ void AddList(Object& popup, RankPanel& panel) {
       Template("RankCell", [](Object& row) { BuildCell(row, palette::kPaperShade, kWell, kValue); });
   list.rowHeight = kRowHeight;
   list.spacing = kTightGap;
+  list.endPadding = kFadeHeight;
   panel.rankRecyclableScroller = list.object.Add<RankRecyclableScroller>();
+  UiRect::Create(board, "Fade")
+      .Tall(kFadeHeight)
+      .Pin(anchor::kBottom)
+      .object.Add<Image>(palette::kPaper, Shape{.top = kWhite.WithAlpha(0)});
   panel.Loading = kit::Spinner(board, "Loading", palette::kUiTeal);
 
   panel.emptyNote = RectOf(kit::Column(board, "Empty")).Pin(anchor::kCenter).object;

@@ -24,17 +24,17 @@ Object& AddHiddenLayer(Object& canvas, std::string name) {
   return layer;
 }
 
-// A hidden strip of text, `height` above the middle of the screen.
-Label& AddBanner(Object& layer, std::string name, float height, Color color, Sprite glyph = {}) {
+// A hidden strip of text, its middle `depth` below the top of `area`.
+Label& AddBanner(Object& area, std::string name, float depth, Color color, Sprite glyph = {}) {
   static const AnimationGraph popIn([](AnimationGraph& states) {
     states.Add("Show", 0.24f).Scale("", {{0, Vec3(0.6f)}, {1, kOne, Ease::OutBack}});
   });
   static const AnimationGraph fadeOut([](AnimationGraph& states) {
     states.Add("Stay", 3).Value("Alpha", {{0.9f, 1}, {1, 0}});
   });
-  Object& banner = kit::Row(layer, std::move(name));
+  Object& banner = kit::Row(area, std::move(name));
   banner.Hide();
-  RectOf(banner).FitWidth().Pin(anchor::kCenter, {0, height});
+  RectOf(banner).FitWidth().CenterOn(anchor::kTop, {0, -depth});
   banner.Require<LayoutGroup>().padding = Insets::Sides(kWideGap, kGap);
   banner.Add<Image>(color, Shape{.radius = 52, .border = 4, .borderColor = kWhite.WithAlpha(0.85f)});
   FadeGroup& fade = banner.Add<FadeGroup>();
@@ -49,9 +49,12 @@ Label& AddBanner(Object& layer, std::string name, float height, Color color, Spr
   return text;
 }
 
+// Below the HUD's notices, so that a banner never lies over the goal.
 void BuildFloatTexts(Object& layer, UiManager& ui) {
-  ui.floatText = AddBanner(layer, "FloatText", 640, palette::kHudInk.WithAlpha(0.85f));
-  Label& warning = AddBanner(layer, "IslandLevelWarning", 480, palette::kRed, glyphs::Warning());
+  UiRect& safe = UiRect::Create(layer, "Safe");
+  safe.staysInSafeArea = true;
+  ui.floatText = AddBanner(safe.object, "FloatText", 450, palette::kHudInk.WithAlpha(0.85f));
+  Label& warning = AddBanner(safe.object, "IslandLevelWarning", 610, palette::kRed, glyphs::Warning());
   warning.text = "岛屿等级高于你，请小心！";
   ui.islandLevelWarrning = warning.object.Parent();
 }

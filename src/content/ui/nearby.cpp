@@ -1,15 +1,21 @@
 #include "content/ui/nearby.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "actors/robot/robot.h"
+#include "content/models/robot.h"
 #include "content/palette.h"
 #include "content/ui/hud.h"
 #include "content/ui/kit.h"
+#include "control/game_control.h"
+#include "core/game_tools.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/tween.h"
+#include "engine/ui/ui_rect.h"
 #include "ui/guide_dirrection_arrow.h"
 #include "ui/ui_manager.h"
 
@@ -31,6 +37,38 @@ Mesh GroundArrow() {
   });
 }
 
+// The row of buttons stands below the robot, near the thumbs. Where the camera brings the robot down onto it,
+// as it does at the foot of the great tower, the row goes over the robot's head instead: at once while it is
+// empty, and with a glide while it shows a button.
+class ClearOfRobot final : public Component {
+ public:
+  explicit ClearOfRobot(UiRect& row) : row_(row), rest_(row.offset.y) {}
+
+ private:
+  void OnAfterFrame() override {
+    const Robot* robot = Game().playerRobot.Get();
+    if (!robot || !robot->head) return;
+    const UiRect& area = object.Parent()->Require<UiRect>();
+    const auto heightOf = [&](Vec3 point) {
+      return area.ScreenToLocal(Vec2(GameTools::UiWorldToScreenPoint(point))).y;
+    };
+    const float feet = heightOf(robot->object.Position());
+    const float top = heightOf(robot->head->PointToWorld(models::RobotFrame::kWeaponMount));
+    const bool covers = feet < rest_ + row_.ResolvedSize().y + theme::kGap && top > rest_ - theme::kGap;
+    const float goal = covers ? top + theme::kGap : rest_;
+    const std::vector<Object*> buttons = object.Children();
+    const bool isEmpty =
+        std::ranges::none_of(buttons, [](const Object* button) { return button->IsShown(); });
+    row_.offset.y =
+        isEmpty ? goal : Lerp(row_.offset.y, goal, std::min(1.0f, kGlideRate * Time::RealDelta()));
+  }
+
+  static constexpr float kGlideRate = 12;
+
+  UiRect& row_;
+  float rest_;
+};
+
 class NearbyButton final : public Component {
  public:
   NearbyButton(Interaction& zone, NearbyAction offer) : offer_(std::move(offer)) {
@@ -46,6 +84,7 @@ class NearbyButton final : public Component {
     if (offer_.isOffered && !offer_.isOffered()) return Withdraw();
     if (button_) return;
     Object& slot = hud::SlotOf(*Ui().islandPanel, hud::Slot::Action);
+    if (!slot.Get<ClearOfRobot>()) slot.Add<ClearOfRobot>(slot.Require<UiRect>());
     button_ = kit::TextButton(slot, offer_.name, offer_.caption, kit::Role::Primary, offer_.icon);
     button_->onClick.Listen(*this, offer_.action);
     Tween::Scale(button_->object.SetLocalScale(0.6f), kOne, 0.15f).With(Ease::OutBack).InRealTime();

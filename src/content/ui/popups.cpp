@@ -26,6 +26,9 @@ void BuildReward(Object& root) {
   panel.panelTitle = popup.At<Label>("Title");
   panel.resourceRoot = kit::RewardList(popup, "Reward");
   panel.resourceRoot->isHideZero = true;
+  // On a well of its own, so that a single thing is set off as well as a row of them.
+  panel.resourceRoot->object.Add<Image>(palette::kPaperShade, theme::kWell);
+  panel.resourceRoot->object.Require<LayoutGroup>().padding = Insets::All(theme::kGap + theme::kTightGap);
   panel.getResourcesButton = kit::TextButton(popup, "GetButton", "收下");
   panel.closeButton = kit::CloseButton(popup);
   panel.getItemSound = PlaySound::OnCall(root, sounds::Coins());

@@ -34,7 +34,8 @@ void Animate(Object& root, const AnimationGraph& graph, Clock clock, Action onEn
 void BuildTips(Object& root) {
   Object& popup = kit::Modal(root, {});
   UiRect& description = RectOf(kit::Text(popup, "Des"));
-  description.size.y = 200;
+  // Room for two lines, so that a tip of one sits between the title and the button without a gulf.
+  description.size.y = 140;
   description.maxSize.y = 1200;
   kit::TextButton(popup, "CloseBtn", "好的");
 }

@@ -45,7 +45,7 @@ void RecyclingList::ScrollTo(float scroll) {
   const int rows = dataSource ? dataSource->GetItemCount() : 0;
   const float view = object.Require<UiRect>().ResolvedSize().y;
   const float step = rowHeight + spacing;
-  scroll_ = std::max(0.0f, std::min(scroll, rows * step - spacing - view));
+  scroll_ = std::max(0.0f, std::min(scroll, rows * step - spacing + endPadding - view));
 
   const int needed = std::min(rows, static_cast<int>(std::ceil(view / step)) + 1);
   while (std::ssize(cells_) < needed) cells_.push_back({cellTemplate.Instantiate(object)});

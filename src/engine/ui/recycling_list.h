@@ -24,6 +24,8 @@ class RecyclingList final : public Control {
   Template cellTemplate;
   float rowHeight = 120;
   float spacing = 0;
+  // Room after the last row, so that it can be scrolled clear of what lies over the list's end.
+  float endPadding = 0;
   // Must last as long as the list: a component of the same panel.
   DataSource* dataSource = nullptr;
 

@@ -53,6 +53,23 @@ TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
   }
 }
 
+TEST_F(MainCanvas, ABannerKeepsClearOfTheNoticesOnAnyScreen) {
+  ui.ShowFloatText("树木变得更健壮了");
+  const Object& banner = *ui.floatText->object.Parent();
+  Object& notices = hud::SlotOf(*ui.islandPanel, hud::Slot::Notices);
+  // As the version's note and a farm's growth stand under the resources.
+  for (const char* note : {"Version", "Growth"})
+    kit::RectOf(kit::Plate(notices, note, kWhite)).Sized({600, 64});
+  for (const Vec2Int& screen : {Vec2Int(720, 960), Vec2Int(540, 960), Vec2Int(540, 1260)}) {
+    app.Resize(screen);
+    const Rect area = kit::RectOf(banner).ScreenRect();
+    for (const Object* notice : notices.Children()) {
+      EXPECT_TRUE(area.Within(kit::RectOf(*notice).ScreenRect()).IsEmpty())
+          << notice->Path() << " on " << screen.x << " by " << screen.y;
+    }
+  }
+}
+
 TEST_F(MainCanvas, OnlyWoodStaysOnTheResourceBar) {
   const ResourceItemUI& wood = ui.GameResources->SetResourceUiCount(ResourcesType::Wood, 5);
   const ResourceItemUI& egg = ui.GameResources->SetResourceUiCount(ResourcesType::Egg, 1);

@@ -157,6 +157,17 @@ TEST_F(UiControls, AListShowsAThousandRowsWithAFewCells) {
   numbers.count = 2;
   list.ReloadData();
   EXPECT_EQ(shownRows(), "0 1 ");
+
+  // Scrolled to its end, the last row stands clear of the room after it.
+  numbers.count = 5;
+  list.endPadding = 150;
+  list.ReloadData();
+  Touch(Move, {50, 1000});
+  const std::vector<VisibleWidget> widgets = Canvas::VisibleWidgets();
+  const auto last = std::ranges::find(widgets, std::optional<std::string>("4"), &VisibleWidget::text);
+  ASSERT_NE(last, widgets.end());
+  const UiRect& view = list.object.Require<UiRect>();
+  EXPECT_NEAR(last->rect.min.y, view.LocalToScreen({0, 150}).y, 0.5f);
 }
 
 }  // namespace
