@@ -34,6 +34,7 @@ struct PackedMesh {
   };
 
   PackedMesh() = default;
+  // Neighbouring triangles share their corners, except the last of each, whose normal is its face's.
   explicit PackedMesh(const MeshData& mesh);
 
   // Adds a lit, unmirrored copy of `mesh`, placed and painted as the shaders would.

@@ -71,11 +71,18 @@ vec3 Develop(vec3 light, float haze) {
   return mix(sqrt(min(light, knee) + over * (1.0 - knee) / (over + 1.0 - knee)), hazeColor, haze);
 }
 
+// How far ShadowPoint looks off a surface, in its units.
+vec3 ShadowNudge(vec3 normal) {
+  vec3 nudge = (worldToShadow * vec4(normal * shadowTexelSize * 1.6, 0.0)).xyz * 0.5;
+  return vec3(nudge.xy * shadowResolution, nudge.z);
+}
+
 // Looks from just off the surface, so that it does not shade itself. x and y are in texels; w falls to 0
 // toward the far edge of the map, where shadows fade out.
 vec4 ShadowPoint(vec3 position, vec3 normal) {
-  vec3 point = (worldToShadow * vec4(position + normal * shadowTexelSize * 1.6, 1.0)).xyz * 0.5 + 0.5;
-  return vec4(point.xy * shadowResolution, point.z, (1.0 - RangeOf(position) / shadowDistance) * 6.0);
+  vec3 point = (worldToShadow * vec4(position, 1.0)).xyz * 0.5 + 0.5;
+  return vec4(vec3(point.xy * shadowResolution, point.z) + ShadowNudge(normal),
+              (1.0 - RangeOf(position) / shadowDistance) * 6.0);
 }
 
 #if !WITH_SHADOWS

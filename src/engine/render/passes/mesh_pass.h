@@ -1,5 +1,5 @@
-// The shaders that draw the mesh queue. Faces are flat, so light is worked out at the corners, and a pixel
-// only chooses between sun and shade.
+// The shaders that draw the mesh queue. Faces are flat, so the light on a face is worked out once, at its
+// last corner; a pixel meets it with its colour and haze, and chooses between sun and shade.
 #pragma once
 
 #include "engine/render/gl/program.h"

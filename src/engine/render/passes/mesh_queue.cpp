@@ -26,12 +26,12 @@ float LargestScale(const Mat4& world) {
 MeshQueue::Entry::Entry(const MeshData& mesh) : packed(mesh), center(mesh.bounds.Center()) {
   for (const Vertex& vertex : mesh.vertices) radius = std::max(radius, Distance(vertex.position, center));
   device.Upload(packed, GL_STATIC_DRAW);
-  if (packed.vertices.size() > kMostMergedVertices) packed = {};
-  if (radius > 2 * kChunkWidth && mesh.indices.size() >= kFewestChunkedIndices) {
-    std::vector<Vec3> positions(mesh.vertices.size());
-    std::ranges::transform(mesh.vertices, positions.begin(), &Vertex::position);
-    chunks.emplace(positions, mesh.indices, kChunkWidth);
+  if (radius > 2 * kChunkWidth && packed.indices.size() >= kFewestChunkedIndices) {
+    std::vector<Vec3> positions(packed.vertices.size());
+    std::ranges::transform(packed.vertices, positions.begin(), &PackedMesh::Vertex::position);
+    chunks.emplace(positions, packed.indices, kChunkWidth);
   }
+  if (packed.vertices.size() > kMostMergedVertices) packed = {};
 }
 
 void MeshQueue::Begin(const FrameView& view, bool withShadows) {
