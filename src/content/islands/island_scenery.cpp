@@ -121,8 +121,10 @@ void AddForeground(MeshBuilder& m, const IslandDesign& island) {
   for (const GroundCover& cover : island.theme.cover) {
     if (!IsTall(cover)) low.push_back(&cover);
   }
-  if (low.empty()) return;
-  const Vec2 birth = std::ranges::find(island.plan.sites, "Birth", &Site::name)->at;
+  // The battle's arena has no landing.
+  const auto birthSite = std::ranges::find(island.plan.sites, "Birth", &Site::name);
+  if (low.empty() || birthSite == island.plan.sites.end()) return;
+  const Vec2 birth = birthSite->at;
   for (int drift = 0; drift < kForegroundDrifts; ++drift) {
     const Vec2 middle = birth + Vec2(m.random.Range(-9.0f, 9.0f), m.random.Range(-13.0f, -3.5f));
     const GroundCover& cover = *m.random.Pick(low);
