@@ -56,9 +56,8 @@ class ClearOfRobot final : public Component {
     const float top = heightOf(robot->head->PointToWorld(models::RobotFrame::kWeaponMount));
     const bool covers = feet < rest_ + row_.ResolvedSize().y + theme::kGap && top > rest_ - theme::kGap;
     const float goal = covers ? top + theme::kGap : rest_;
-    const std::vector<Object*> buttons = object.Children();
-    const bool isEmpty =
-        std::ranges::none_of(buttons, [](const Object* button) { return button->IsShown(); });
+    bool isEmpty = true;
+    for (int i = 0; i < object.ChildCount(); ++i) isEmpty = isEmpty && !object.Child(i).IsShown();
     row_.offset.y =
         isEmpty ? goal : Lerp(row_.offset.y, goal, std::min(1.0f, kGlideRate * Time::RealDelta()));
   }
