@@ -45,7 +45,8 @@ void BuildingEntries::OpenLoggingPanel() const {
 
 void BuildingEntries::ShowSmelterPanel() {
   const SmelterData& smelter = GameDataManager::smelterData;
-  const bool isCold = smelter.inResCount == 0 && Time::Now() - smelter.lastSetResTime > kSmelterStaysWarm;
+  const bool isCold = smelter.inResCount == 0 && !smelter.IsFueled() &&
+                      Time::Now() - smelter.lastSetResTime > kSmelterStaysWarm;
   (isCold ? Ui().smelterAddWoodPanel->object : Ui().smelterPanel->object).Show();
 }
 

@@ -181,6 +181,10 @@ TEST_F(IndustryTest, TheSmelterTakesFuelAndWholeLotsOfOreAndGoesColdAgain) {
   Tap("OpenSmelter");
   Tap("ConfirmButton");
   EXPECT_EQ(Stock(Wood), 1);
+  // The fuel holds until a batch has burnt it.
+  Tap("SmelterPanel/Popup/CloseBtn");
+  Tap("OpenSmelter");
+  EXPECT_FALSE(game.Shows("ConfirmButton"));
 
   Tap("LoadButton");
   EXPECT_TRUE(game.Shows("NotEnough"));

@@ -6,6 +6,7 @@ namespace velmarin {
 
 void SmelterData::Init() {
   lastSetResTime = kNever;
+  lastAddWoodTime = kNever;
   inResType = ResourcesType::IronOre;
   outResType = ResourcesType::Iron;
   inResCount = 0;

@@ -10,13 +10,16 @@ struct SmelterData {
   float rate = 0.3f;
   int proportion = 100;
   DateTime lastSetResTime = Time::Now();
+  // When fuel was paid; a finished batch burns it, which sets it back to never.
   DateTime lastAddWoodTime = kNever;
   ResourcesType inResType = ResourcesType::IronOre;
   ResourcesType outResType = ResourcesType::Iron;
   // The ore that waits to be smelted.
   int inResCount = 0;
 
+  // Ends the batch, and with it the fuel.
   void Init();
+  bool IsFueled() const { return lastAddWoodTime != kNever; }
   // Until the batch is done, by the wall clock; 0 when it is, or when there is none.
   double SecondsLeft() const;
   static constexpr int GetMaxCapacity() { return 20000; }
