@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "ui/island_level_up_panel.h"
 #include "ui/ui_manager.h"
 #include "world/island_generator.h"
 
@@ -56,7 +57,7 @@ void IslandLevels::IslandAddExp(Vec3Int islandIndex, int addExp, bool isSaveData
     tile.level = AddCounts(tile.level, levelsGained);
     tile.exp %= threshold;
     GameDataManager::SaveMapTileData();
-    IslandLevelUp();
+    IslandLevelUp(islandIndex);
     if (tile.level > 0) Game().TaskComplete(task::kIslandLevel1);
     if (tile.level > 1) Game().TaskComplete(task::kIslandLevel2);
     Game().AddGameResource(ResourcesType::LevelUpPoint, levelsGained, false);
@@ -70,9 +71,11 @@ void IslandLevels::IslandAddExp(Vec3Int islandIndex, int addExp, bool isSaveData
   SetIslandExpSlider();
 }
 
-void IslandLevels::IslandLevelUp() {
+void IslandLevels::IslandLevelUp(Vec3Int islandIndex) {
   Log::Info("岛屿升级");
-  Assets::SpawnAsync("IslandLevelUpPanel", *Ui().islandPanel);
+  Assets::SpawnAsync("IslandLevelUpPanel", *Ui().islandPanel,
+                     [islandIndex, level = GameDataManager::mapTileDataDic.at(islandIndex).level](
+                         Object& popup) { popup.Get<IslandLevelUpPanel>()->ShowLevel(islandIndex, level); });
   const int level = GetCurIslandLevel();
   Game().RescaleItemHealth(GetIslandItemHealthMultiply(level));
   Game().RegrowShareOfCurIsland(std::pow(kRegrowthFalloff, static_cast<float>(level)));

@@ -32,7 +32,7 @@ class IslandLevels {
   void SetBuildingLevelUpEffect(Vec3 effectPosition);
 
  private:
-  void IslandLevelUp();
+  void IslandLevelUp(Vec3Int islandIndex);
 };
 
 }  // namespace velmarin

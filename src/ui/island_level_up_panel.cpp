@@ -2,11 +2,15 @@
 
 #include "control/game_control.h"
 #include "engine/ui/label.h"
+#include "world/island_generator.h"
 
 namespace velmarin {
 
-void IslandLevelUpPanel::OnCreate() {
-  const int level = GameControl::GetCurIslandLevel();
+void IslandLevelUpPanel::ShowLevel(Vec3Int islandIndex, int level) {
+  if (const auto island = Game().islandPrefabDic.find(islandIndex); island != Game().islandPrefabDic.end()) {
+    title->text = fmt::format("{0}{1}", GameTools::GetTranslation(island->second->islandName),
+                              GameTools::GetTranslation("升级了"));
+  }
   const int earning = GameControl::GetIslandResourceCount(level);
   levelText->text = fmt::format("{0}: {1}", GameTools::GetTranslation("当前等级"), level);
   des->text = fmt::format("{0}: <color=#0068FF>{1}</color> (<color=#56C307>+{2}</color>)\n{3}",

@@ -267,17 +267,28 @@ TEST(MapTest, TheIslandPanelExplainsLevelsAndFollowsTheRegrowthWhileOpen) {
 }
 
 TEST(MapTest, AnIslandsNewLevelPausesForItsPopupWhoseClosingDropsTheCrate) {
-  Scenario game(R"({"MapTileData": {"0,0,0": {"visableDistance": 0, "exp": 34}}})");
-  game.Fell(game.NearestTree());
-  game.Wait(1);
-  EXPECT_THAT(GameTools::PauseId, testing::ElementsAre("islandLevelUp"));
-  EXPECT_TRUE(game.Shows("当前等级: 1"));
-  EXPECT_TRUE(game.Shows("资源收益: 4 (+3)\n树木变得更健壮了"));
-  EXPECT_THAT(game.All<Supply>(), testing::IsEmpty());
+  // The felling is booked a moment after the fall: the map may be open by then, and the popup then waits for
+  // the next island, where it still tells of the home island.
+  for (const bool opensTheMapAtOnce : {false, true}) {
+    SCOPED_TRACE(opensTheMapAtOnce ? "the map opened at once" : "on the island");
+    MapScenario game(R"({"MapTileData": {"0,0,0": {"visableDistance": 0, "exp": 34}}})");
+    game.Fell(game.NearestTree());
+    if (opensTheMapAtOnce) {
+      game.OpenMap();
+      game.Wait(1);
+      game.Visit(0, -3);
+    }
+    game.Wait(1);
+    EXPECT_THAT(GameTools::PauseId, testing::ElementsAre("islandLevelUp"));
+    EXPECT_TRUE(game.Shows("家园岛升级了"));
+    EXPECT_TRUE(game.Shows("当前等级: 1"));
+    EXPECT_TRUE(game.Shows("资源收益: 4 (+3)\n树木变得更健壮了"));
+    EXPECT_THAT(game.All<Supply>(), testing::IsEmpty());
 
-  game.TapOn("IslandLevelUpPanel/Popup/CloseBtn");
-  EXPECT_THAT(GameTools::PauseId, testing::ElementsAre("SetLevelUpPoint"));
-  EXPECT_EQ(game.All<Supply>().size(), 1);
+    game.TapOn("IslandLevelUpPanel/Popup/CloseBtn");
+    EXPECT_THAT(GameTools::PauseId, testing::ElementsAre("SetLevelUpPoint"));
+    EXPECT_EQ(game.All<Supply>().size(), 1);
+  }
 }
 
 }  // namespace

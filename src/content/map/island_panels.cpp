@@ -104,6 +104,7 @@ void BuildLevelUp(Object& root) {
   Object& popup = kit::Modal(root, "岛屿升级");
   // Below the float text, which stays up for as long as the pause.
   RectOf(popup).offset.y = -310;
+  panel.title = popup.At<Label>("Title");
   Object& emblem = kit::Icon(popup, "Emblem", icons::LargeIsland(), 340).object;
   RectOf(kit::Badge(emblem, "Arrow", glyphs::Arrow(), palette::kUiGreen, 112))
       .CenterOn(anchor::kRight, {0, -60});
