@@ -32,6 +32,25 @@ const Map::mapped_type& EntryOrEmpty(const Map& map, typename Map::key_type key)
   return found == map.end() ? kEmpty : found->second;
 }
 
+// What start-up did with files that it could not read, which it kept aside. Empty when there were none.
+std::string DamagedFileNews() {
+  std::string news;
+  const auto tell = [&news](std::string_view text) {
+    if (!news.empty()) news += '\n';
+    news += GameTools::GetTranslation(text);
+  };
+  if (GameDataManager::FoundDamagedFile()) {
+    tell(GameDataManager::FoundOnlyDamage()
+             ? "存档及其备份都无法读取，已为你另行保留\n游戏将重新开始"
+             : "有一份存档无法读取，已为你另行保留\n游戏将从最近可用的进度继续");
+  }
+  if (GameSettingManager::FoundDamagedFile()) {
+    tell(GameSettingManager::FoundOnlyDamage() ? "设置无法读取，已为你另行保留\n设置已恢复默认"
+                                               : "有一份设置无法读取，已为你另行保留\n将使用最近可用的设置");
+  }
+  return news;
+}
+
 }  // namespace
 
 const ResourceImageConfigItem& GameControl::ResourceLook(ResourcesType type) {
@@ -95,10 +114,7 @@ void GameControl::OnStart() {
   CheckArmyTask();
   CheckSeaItemTask();
   AnnounceNewVersion();
-  if (GameDataManager::FoundDamagedFile() || GameSettingManager::FoundDamagedFile()) {
-    Ui().ShowTips(
-        GameTools::GetTranslation("有一份存档无法读取，已为你另行保留\n游戏将从最近可用的进度继续"));
-  }
+  if (const std::string news = DamagedFileNews(); !news.empty()) Ui().ShowTips(news);
   isStart = true;
 }
 

@@ -170,6 +170,7 @@ void GameDataManager::ClearAll() {
 DateTime GameDataManager::LastGameTimeAtLoad() { return state.lastGameTimeAtLoad; }
 
 bool GameDataManager::FoundDamagedFile() { return File().FoundDamage(); }
+bool GameDataManager::FoundOnlyDamage() { return File().FoundOnlyDamage(); }
 
 std::string GameDataManager::StateAsJson() { return JsonText(ToJson(AllKeys{})); }
 

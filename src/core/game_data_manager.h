@@ -107,8 +107,10 @@ class GameDataManager {
 
   // The previous run's last stamp, which start-up has since replaced in gameDateTime.
   static DateTime LastGameTimeAtLoad();
-  // Whether start-up set aside a save that could not be read. The player should be told.
+  // Whether start-up set aside a save that could not be read. The player should be told, and told whether
+  // the game went on from the previous copy or, with no copy that could be read, started anew.
   static bool FoundDamagedFile();
+  static bool FoundOnlyDamage();
 
   // For tools. A JSON object of every key with its live value.
   static std::string StateAsJson();

@@ -77,5 +77,6 @@ void GameSettingManager::ClearAll() {
 }
 
 bool GameSettingManager::FoundDamagedFile() { return File().FoundDamage(); }
+bool GameSettingManager::FoundOnlyDamage() { return File().FoundOnlyDamage(); }
 
 }  // namespace velmarin

@@ -37,8 +37,10 @@ class GameSettingManager {
   static void ApplyAllSetting();
   // Deletes the file and starts again from the defaults.
   static void ClearAll();
-  // Whether the file could not be read at start-up, and was set aside.
+  // Whether the file could not be read at start-up, and was set aside; and whether no copy could be, so that
+  // the defaults hold.
   static bool FoundDamagedFile();
+  static bool FoundOnlyDamage();
 };
 
 }  // namespace velmarin

@@ -75,13 +75,26 @@ TEST(StartUpTest, EveryRunStartsAtHomeAndFollowsAChangedStartingLevel) {
   EXPECT_EQ((GameDataManager::mapTileDataDic[{0, 0, 2}].level), 2);
 }
 
-TEST(StartUpTest, ThePlayerIsToldOfASaveThatWasSetAside) {
-  Scenario game;
-  game.Quit();
-  std::filesystem::resize_file(game.DataFolder() / "GameData.ovk", 40);
-  game.Launch();
-  game.WaitForIsland();
-  EXPECT_TRUE(game.ShowsText("存档无法读取"));
+TEST(StartUpTest, ThePlayerIsToldWhatBecameOfAFileThatWasSetAside) {
+  struct Case {
+    std::vector<std::string> damaged;
+    std::string news;
+  };
+  const Case cases[] = {
+      {{"GameData.ovk"}, "有一份存档无法读取，已为你另行保留\n游戏将从最近可用的进度继续"},
+      {{"GameData.ovk", "GameData.ovk.previous"}, "存档及其备份都无法读取，已为你另行保留\n游戏将重新开始"},
+      {{"GameSetting.ovk"}, "设置无法读取，已为你另行保留\n设置已恢复默认"},
+  };
+  for (const Case& damage : cases) {
+    SCOPED_TRACE(damage.news);
+    Scenario game;
+    game.Quit();
+    for (const std::string& file : damage.damaged) std::filesystem::resize_file(game.DataFolder() / file, 40);
+    game.Launch();
+    game.WaitForIsland();
+    EXPECT_TRUE(game.ShowsText(damage.news)) << game.ScreenText();
+    EXPECT_EQ(game.ShowsText("存档"), damage.news.find("存档") != std::string::npos);
+  }
 }
 
 TEST(UiManagerTest, PausesAndTouchBlocksAreCountedAndMessagesQueue) {

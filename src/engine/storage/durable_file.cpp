@@ -32,6 +32,7 @@ bool DurableFile::Exists() const {
 
 bool DurableFile::Read(const Reader& reader) {
   damaged_.clear();
+  foundOnlyDamage_ = false;
   if (!Exists()) return false;
   bool isRead = false;
   for (const Disk::Path& version : {current_, previous_}) {
@@ -44,6 +45,7 @@ bool DurableFile::Read(const Reader& reader) {
     damaged_.push_back(version);
     foundDamage_ = true;
   }
+  foundOnlyDamage_ = !isRead;
   if (const Result<> moved = SetAsideDamaged(); !moved) Log::Error("{}", moved.Error().reason);
   return isRead;
 }

@@ -29,6 +29,8 @@ class DurableFile {
   // none.
   bool Read(const Reader& reader);
   bool FoundDamage() const { return foundDamage_; }
+  // Whether the last read found versions and could read none of them.
+  bool FoundOnlyDamage() const { return foundOnlyDamage_; }
 
   // After a failure, or a kill, Read finds either the old bytes or the new.
   Result<> Write(std::string_view bytes);
@@ -46,6 +48,7 @@ class DurableFile {
   // Found damaged but not yet moved. Nothing is written while any is left.
   std::vector<Disk::Path> damaged_;
   bool foundDamage_ = false;
+  bool foundOnlyDamage_ = false;
 };
 
 }  // namespace velmarin

@@ -23,6 +23,8 @@ class KeyValueFile {
   bool Load();
   // Whether a load has met a version that it could not read, and has set it aside.
   bool FoundDamage() const { return file_.FoundDamage(); }
+  // Whether the last load met only versions that it could not read, and so left the copy empty.
+  bool FoundOnlyDamage() const { return file_.FoundOnlyDamage(); }
   Result<> Store();
   // Empties the copy too.
   Result<> Delete();
