@@ -20,7 +20,7 @@ constexpr int kHighFrameRate = 60;
 constexpr int kLowFrameRate = 45;
 
 auto& file = PerRun<std::optional<KeyValueFile>>();
-bool& savesAtQuit = PerRun<bool>();
+bool& savesOnLeaving = PerRun<bool>();
 
 KeyValueFile& File() {
   if (!file) file.emplace(App::Options().dataFolder, kFileName, BuildSettings::Current().settingPassword);
@@ -43,10 +43,14 @@ void GameSetting::ApplyFrameRate() const {
 
 void GameSettingManager::GameStartLoadData() {
   LoadGameSetting();
-  if (std::exchange(savesAtQuit, true)) return;
+  if (std::exchange(savesOnLeaving, true)) return;
   App::onQuit.Listen([] {
     Log::Info("退出时自动存储");
     SaveGameSetting();
+  });
+  // A phone may end an app in the background without a word, and with it a change in the open panel.
+  App::onPause.Listen([](bool isInBackground) {
+    if (isInBackground) SaveGameSetting();
   });
 }
 

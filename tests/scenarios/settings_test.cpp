@@ -19,37 +19,45 @@ void OpenSettings(Scenario& game) {
   game.Wait(0.5);
 }
 
-TEST(SettingsTest, ChoicesActAtOnceAndAreSavedByClosing) {
-  Scenario game;
-  OpenSettings(game);
-  EXPECT_THAT(GameTools::PauseId, ElementsAre("GameSetting"));
-  EXPECT_TRUE(game.Shows("V" + App::Options().version));
-  for (const std::string row : {"Music", "Sound", "HighFrameRate"}) {
-    game.TapOn(row + "/Track/Button");
-    EXPECT_FALSE(game.CanPress(row + "/Track/Button")) << "while it slides";
-  }
-  for (const auto& [choice, level] : {std::pair("High", 2), {"Low", 0}, {"Medium", 1}, {"High", 2}}) {
-    game.TapOn(choice);
-    EXPECT_EQ(Renderer::Quality(), level);
-    EXPECT_EQ(Game().globalVolume->IsShown(), level == 2);
-  }
-  const auto expectChosen = [] {
-    EXPECT_EQ(SoundManager::Instance->bgmVolume, 0);
-    EXPECT_EQ(SoundManager::Instance->effectVolume, 0);
-    EXPECT_EQ(App::TargetFrameRate(), 45);
-    EXPECT_EQ(Renderer::Quality(), 2);
-  };
-  expectChosen();
-  game.TapOn("Popup/CloseBtn");
-  EXPECT_FALSE(GameTools::IsPause());
+// A phone may end an app in the background without a word, with the panel still open.
+TEST(SettingsTest, ChoicesActAtOnceAndAreSavedByClosingOrByGoingToTheBackground) {
+  for (const bool closes : {true, false}) {
+    SCOPED_TRACE(closes ? "closed" : "sent to the background");
+    Scenario game;
+    OpenSettings(game);
+    EXPECT_THAT(GameTools::PauseId, ElementsAre("GameSetting"));
+    EXPECT_TRUE(game.Shows("V" + App::Options().version));
+    for (const std::string row : {"Music", "Sound", "HighFrameRate"}) {
+      game.TapOn(row + "/Track/Button");
+      EXPECT_FALSE(game.CanPress(row + "/Track/Button")) << "while it slides";
+    }
+    for (const auto& [choice, level] : {std::pair("High", 2), {"Low", 0}, {"Medium", 1}, {"High", 2}}) {
+      game.TapOn(choice);
+      EXPECT_EQ(Renderer::Quality(), level);
+      EXPECT_EQ(Game().globalVolume->IsShown(), level == 2);
+    }
+    const auto expectChosen = [] {
+      EXPECT_EQ(SoundManager::Instance->bgmVolume, 0);
+      EXPECT_EQ(SoundManager::Instance->effectVolume, 0);
+      EXPECT_EQ(App::TargetFrameRate(), 45);
+      EXPECT_EQ(Renderer::Quality(), 2);
+    };
+    expectChosen();
+    if (closes) {
+      game.TapOn("Popup/CloseBtn");
+      EXPECT_FALSE(GameTools::IsPause());
+    } else {
+      game.Away(60);
+    }
 
-  game.Kill();
-  game.Launch();
-  game.WaitForIsland();
-  expectChosen();
-  OpenSettings(game);
-  EXPECT_TRUE(game.Shows("High/Mark/Text"));
-  for (const Switch* control : game.All<Switch>()) EXPECT_FALSE(control->isOn);
+    game.Kill();
+    game.Launch();
+    game.WaitForIsland();
+    expectChosen();
+    OpenSettings(game);
+    EXPECT_TRUE(game.Shows("High/Mark/Text"));
+    for (const Switch* control : game.All<Switch>()) EXPECT_FALSE(control->isOn);
+  }
 }
 
 TEST(SettingsTest, StatisticsOpenOnAllTimeAndChangeToToday) {
