@@ -14,8 +14,9 @@ constexpr float kReleaseMargin = 0.1f;
 constexpr float kBgmLeadIn = 1;
 constexpr float kBgmWatchInterval = 0.1f;
 
-AudioSource& SourceOn(Object& object, const std::string& name, const SoundClip& clip) {
+AudioSource& SourceOn(Object& object, const std::string& name, const SoundClip& clip, Vec3 position) {
   object.name = name;
+  object.SetPosition(position);
   auto& source = object.Require<AudioSource>();
   source.clip = clip;
   return source;
@@ -27,8 +28,8 @@ void SoundManager::OnCreate() {
   soundTemplate_ = Template(kPoolName, [](Object& sound) { sound.Add<AudioSource>(); });
   ObjectPoolManager::AddPoolObject(kPoolName, soundTemplate_, object, kSourcesMadeInAdvance);
   Instance = this;
-  buttonAudio = GetSource("ButtonAudio", buttonSound);
-  bgmAudio = GetSource("Bgm", {});
+  buttonAudio = GetSource("ButtonAudio", buttonSound, kZero);
+  bgmAudio = GetSource("Bgm", {}, kZero);
 }
 
 void SoundManager::OnStart() {
@@ -37,10 +38,10 @@ void SoundManager::OnStart() {
   if (isPlayOnAwake) PlayMainBgm();
 }
 
-AudioSource* SoundManager::SetAndPlaySound(const SoundClip& clip, Vec3 /*position*/, float pitchOffset,
+AudioSource* SoundManager::SetAndPlaySound(const SoundClip& clip, Vec3 position, float pitchOffset,
                                            float spatialBlend, float volumeOffset) {
   if (!clip) return nullptr;
-  AudioSource& source = GetSource(clip.Name(), clip);
+  AudioSource& source = GetSource(clip.Name(), clip, position);
   PlayEffect(source, pitchOffset, spatialBlend, volumeOffset);
   const float life = clip.Length() + kReleaseMargin;
   if (auto* pooled = source.object.Get<PoolObjectControl>()) {
@@ -51,10 +52,10 @@ AudioSource* SoundManager::SetAndPlaySound(const SoundClip& clip, Vec3 /*positio
   return &source;
 }
 
-AudioSource* SoundManager::SetAndPlayLoopSound(const SoundClip& clip, Vec3 /*position*/, float pitchOffset,
+AudioSource* SoundManager::SetAndPlayLoopSound(const SoundClip& clip, Vec3 position, float pitchOffset,
                                                float spatialBlend, float volumeOffset) {
   if (!clip) return nullptr;
-  AudioSource& source = SourceOn(soundTemplate_.Instantiate(object), clip.Name(), clip);
+  AudioSource& source = SourceOn(soundTemplate_.Instantiate(object), clip.Name(), clip, position);
   source.loop = true;
   PlayEffect(source, pitchOffset, spatialBlend, volumeOffset);
   return &source;
@@ -93,10 +94,10 @@ void SoundManager::ChangeBGM(const SoundClip& clip) {
   bgmWatcher_ = Start(WatchBgm());
 }
 
-AudioSource& SoundManager::GetSource(const std::string& name, const SoundClip& clip) {
+AudioSource& SoundManager::GetSource(const std::string& name, const SoundClip& clip, Vec3 position) {
   ObjectPool& pool = *ObjectPoolManager::objectPool[kPoolName];
   return SourceOn(pool.Count() > maxAudioPoolCount ? soundTemplate_.Instantiate(object) : pool.Spawn(), name,
-                  clip);
+                  clip, position);
 }
 
 void SoundManager::PlayEffect(AudioSource& source, float pitchOffset, float spatialBlend,

@@ -34,7 +34,9 @@ class SoundManager : public Component {
   // With more pooled sources in use than this, a one-shot gets a source that is thrown away.
   int maxAudioPoolCount = 20;
 
-  // Both give nothing for an empty clip. Sounds play where the manager is, whatever `position` says.
+  // Both give nothing for an empty clip. The sound is put at `position`, and the more spatialBlend it has,
+  // the more it is heard from there by the main camera: to its side on the screen, and fainter far away. At
+  // 0, the default, it is the same in both ears wherever it is put.
   AudioSource* SetAndPlaySound(const SoundClip& clip, Vec3 position = kZero, float pitchOffset = 0,
                                float spatialBlend = 0, float volumeOffset = 0);
   // The caller stops, pauses and destroys this source.
@@ -52,7 +54,7 @@ class SoundManager : public Component {
   void OnCreate() override;
   void OnStart() override;
 
-  AudioSource& GetSource(const std::string& name, const SoundClip& clip);
+  AudioSource& GetSource(const std::string& name, const SoundClip& clip, Vec3 position);
   void PlayEffect(AudioSource& source, float pitchOffset, float spatialBlend, float volumeOffset) const;
   float EffectGain() const { return effectVolumeMultiply * effectVolume; }
   Routine WatchBgm();

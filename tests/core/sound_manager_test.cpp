@@ -1,8 +1,12 @@
 #include "core/sound_manager.h"
 
+#include <optional>
+#include <set>
+
 #include "core/game_setting.h"
 #include "core/play_sound.h"
 #include "core/pools/object_pool_manager.h"
+#include "engine/render/camera.h"
 #include "support/listening_fixture.h"
 
 namespace velmarin {
@@ -118,6 +122,71 @@ TEST_F(SoundManagerTest, EmittersPlayAtEachShowingOnceOrOnCall) {
   EXPECT_NEAR(HearSoon(0.5).Hz(), 880, 4);
   called.StopSound();
   EXPECT_TRUE(HearSoon(0.2).IsSilent());
+}
+
+TEST_F(SoundManagerTest, APlacedSoundIsHeardFromItsSideOfTheScreenAndAnUnplacedOneFromBoth) {
+  SoundManager& manager = AddManager();
+  // The listener is the camera, which looks down on the robot from behind, the camera turned away from the
+  // world's axes and the robot away from the island's centre.
+  constexpr Vec3 kRobot{14, 0, -6};
+  auto& camera = Object::Create("Camera").Add<Camera>();
+  camera.object.SetPosition(kRobot + Euler(0, 130, 0) * Vec3(0, 21, -22)).LookAt(kRobot);
+  const auto groundAt = [&](float screenFraction) {
+    const Ray ray = camera.ScreenRay(App::ScreenSize() * Vec2(screenFraction, 0.5f));
+    return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+  };
+
+  const SoundClip chop = Beep(0.3f);
+  PlaySound& timberjack = PlaySound::OnCallInWorld(Object::Create("Timberjack"), chop);
+  PlaySound& hum = PlaySound::OnCallInWorld(Object::Create("LaserTurret"), Beep(0.3f, 660));
+  hum.isLoop = true;
+  enum class Louder { Left, Neither, Right };
+  struct Case {
+    const char* what;
+    PlaySound* emitter;
+    // Across the screen, from 0 at its left; none for a sound played without a position.
+    std::optional<float> at;
+    Louder louder;
+  };
+  const Case cases[] = {
+      {"a chop at the left", &timberjack, 0.2f, Louder::Left},
+      {"the same chop at the right", &timberjack, 0.8f, Louder::Right},
+      {"a chop near the middle at the left", &timberjack, 0.4f, Louder::Left},
+      {"a chop near the middle at the right", &timberjack, 0.6f, Louder::Right},
+      {"a loop at the left", &hum, 0.2f, Louder::Left},
+      {"a chop without a position, on a source that played one with", nullptr, std::nullopt, Louder::Neither},
+  };
+  std::set<const AudioSource*> placed;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const AudioSource* source = nullptr;
+    if (test.at) {
+      test.emitter->Play(groundAt(*test.at));
+      source = test.emitter->audioSource.Get();
+    } else {
+      source = manager.SetAndPlaySound(chop);
+    }
+    // Until the chop has played out and given its source back.
+    const Stereo heard = HearBoth(0.45);
+    const float left = heard.left.Peak();
+    const float right = heard.right.Peak();
+    ASSERT_GT(left + right, 0.1f);
+    switch (test.louder) {
+      case Louder::Left:
+        EXPECT_GT(left, right * 1.1f);
+        break;
+      case Louder::Right:
+        EXPECT_GT(right, left * 1.1f);
+        break;
+      case Louder::Neither:
+        EXPECT_NEAR(left / right, 1, 0.01);
+        EXPECT_TRUE(placed.contains(source));
+        break;
+    }
+    placed.insert(source);
+    hum.StopSound();
+    Hear(0.05);
+  }
 }
 
 TEST_F(SoundManagerTest, AnEmitterDoesNotStopTheNextUserOfItsSource) {

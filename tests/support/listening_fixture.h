@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -41,16 +42,28 @@ class ListeningFixture : public EngineFixture {
             }};
   }
 
-  // Runs the game for that long, and gives what one speaker played: 0 is the left.
-  Recording Hear(double seconds, std::size_t speaker = 0) {
-    Recording heard;
+  struct Stereo {
+    Recording left;
+    Recording right;
+  };
+
+  // Runs the game for that long, and gives what both speakers played.
+  Stereo HearBoth(double seconds) {
+    Stereo heard;
     for (long frame = std::lround(seconds / kFrame); frame > 0; --frame) {
       const Samples stereo = Audio::Listen(kFrame);
-      for (std::size_t i = speaker; i < stereo.values.size(); i += 2)
-        heard.values.push_back(stereo.values[i]);
+      for (std::size_t i = 0; i + 1 < stereo.values.size(); i += 2) {
+        heard.left.values.push_back(stereo.values[i]);
+        heard.right.values.push_back(stereo.values[i + 1]);
+      }
       Frames(1);
     }
     return heard;
+  }
+  // The same for one speaker: 0 is the left.
+  Recording Hear(double seconds, std::size_t speaker = 0) {
+    Stereo heard = HearBoth(seconds);
+    return speaker == 0 ? std::move(heard.left) : std::move(heard.right);
   }
   // The same after a moment in which a change can settle.
   Recording HearSoon(double seconds, std::size_t speaker = 0) {
