@@ -1,15 +1,24 @@
 #include "content/ui/main_canvas.h"
 
+#include <array>
+#include <cmath>
+
+#include "buildings/barrack_panel.h"
+#include "content/battle/barracks_dialog.h"
 #include "content/ui/hud.h"
 #include "content/ui/widgets.h"
 #include "control/game_control.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/text_layout.h"
 #include "engine/ui/ui_fixture.h"
+#include "ui/battle/human_image_item.h"
 #include "ui/resource_item_root.h"
 #include "ui/ui_manager.h"
 
 namespace velmarin {
 namespace {
+
+const std::array kScreens{Vec2Int(720, 960), Vec2Int(540, 960), Vec2Int(540, 1260)};
 
 // The controller stays hidden, so that the interface runs without an island.
 class MainCanvas : public UiFixture {
@@ -40,7 +49,7 @@ TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
     if (slot == parts.front()) continue;
     for (Object* part : slot->Children()) parts.push_back(part);
   }
-  for (const Vec2Int& screen : {Vec2Int(720, 960), Vec2Int(540, 960), Vec2Int(540, 1260)}) {
+  for (const Vec2Int& screen : kScreens) {
     app.Resize(screen);
     for (const Object* part : parts) {
       const Rect area = kit::RectOf(*part).ScreenRect();
@@ -60,12 +69,37 @@ TEST_F(MainCanvas, ABannerKeepsClearOfTheNoticesOnAnyScreen) {
   // As the version's note and a farm's growth stand under the resources.
   for (const char* note : {"Version", "Growth"})
     kit::RectOf(kit::Plate(notices, note, kWhite)).Sized({600, 64});
-  for (const Vec2Int& screen : {Vec2Int(720, 960), Vec2Int(540, 960), Vec2Int(540, 1260)}) {
+  for (const Vec2Int& screen : kScreens) {
     app.Resize(screen);
     const Rect area = kit::RectOf(banner).ScreenRect();
     for (const Object* notice : notices.Children()) {
       EXPECT_TRUE(area.Within(kit::RectOf(*notice).ScreenRect()).IsEmpty())
           << notice->Path() << " on " << screen.x << " by " << screen.y;
+    }
+  }
+}
+
+TEST_F(MainCanvas, AnArmyOfSixDigitsStaysInItsPills) {
+  AddBarrackPanel(ui);
+  const std::vector<Ref<HumanImageItem>>& army = ui.barrackPanel->Require<BarrackPanel>().allHumenCount;
+  const std::array counts{"123456", "999999", "888888", "100000"};
+  for (std::size_t i = 0; i < army.size(); ++i) army[i]->countText->text = counts.at(i);
+  for (const Vec2Int& screen : kScreens) {
+    app.Resize(screen);
+    for (const Ref<HumanImageItem>& counter : army) {
+      const Label& count = *counter->countText;
+      const Rect pill = kit::RectOf(*count.object.Parent()).ScreenRect();
+      const UiRect& room = kit::RectOf(count.object);
+      const TextLayout& layout = count.LayoutIn(room.ResolvedSize());
+      // The pill's round ends leave it narrower at the top and the bottom of the figures.
+      const float radius = pill.Size().y / 2;
+      const float half = layout.Size() / 2 * Canvas::Scale();
+      const float inset =
+          radius - std::sqrt(radius * radius - half * half) + count.style.outline * Canvas::Scale();
+      const float left = room.ScreenRect().min.x + layout.Letters().front().pen.x * Canvas::Scale();
+      const float right = room.ScreenRect().min.x + layout.End().x * Canvas::Scale();
+      EXPECT_GE(left, pill.min.x + inset) << count.text << " on " << screen.x << " by " << screen.y;
+      EXPECT_LE(right, pill.max.x - inset) << count.text << " on " << screen.x << " by " << screen.y;
     }
   }
 }
