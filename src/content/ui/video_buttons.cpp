@@ -85,7 +85,10 @@ AdsButton& hud::AddVideoButton(const Object& layer, Slot slot, const std::string
                                const std::string& caption, const Action& bonus) {
   AnimatedButton& freeButton = AddButton(layer, slot, name + "Free", icon, caption);
   Object& mark = kit::Plate(freeButton.object, "Free", palette::kUiGreen).object;
-  RectOf(mark).Sized({84, 44}).CenterOn(anchor::kTopLeft, {kTightGap, -kTightGap}).IgnoreLayout();
+  RectOf(mark)
+      .Sized(kCornerMarkSize)
+      .CenterOn(anchor::kTopLeft, {kCornerMarkInset, -kCornerMarkInset})
+      .IgnoreLayout();
   kit::Caption(mark, "Text", "免费", Outlined(kSmallType, EdgeOf(palette::kUiGreen)));
   freeButton.onClick.Listen(bonus);
   freeButton.object.Hide();

@@ -1,16 +1,20 @@
 #include "content/ui/main_canvas.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "buildings/barrack_panel.h"
 #include "content/battle/barracks_dialog.h"
 #include "content/ui/hud.h"
+#include "content/ui/video_buttons.h"
 #include "content/ui/widgets.h"
 #include "control/game_control.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/ui_fixture.h"
+#include "services/ads/ads_button.h"
 #include "ui/battle/human_image_item.h"
 #include "ui/resource_item_root.h"
 #include "ui/ui_manager.h"
@@ -19,6 +23,23 @@ namespace velmarin {
 namespace {
 
 const std::array kScreens{Vec2Int(720, 960), Vec2Int(540, 960), Vec2Int(540, 1260)};
+
+// The rectangles of a part and of all that is shown of it: its captions, marks and counters too.
+std::vector<Rect> PiecesOf(const Object& part) {
+  std::vector<Rect> pieces{kit::RectOf(part).ScreenRect()};
+  for (const Object* child : part.Children()) {
+    if (!child->IsShown() || !child->Get<UiRect>()) continue;
+    std::ranges::copy(PiecesOf(*child), std::back_inserter(pieces));
+  }
+  return pieces;
+}
+
+bool AreApart(const Object& one, const Object& other) {
+  return std::ranges::all_of(PiecesOf(one), [&other](const Rect& piece) {
+    return std::ranges::all_of(PiecesOf(other),
+                               [&piece](const Rect& another) { return piece.Within(another).IsEmpty(); });
+  });
+}
 
 // The controller stays hidden, so that the interface runs without an island.
 class MainCanvas : public UiFixture {
@@ -35,6 +56,8 @@ class MainCanvas : public UiFixture {
 
 TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
   const Object& layer = *ui.islandPanel;
+  // Its first use free, as the mark on that reaches furthest.
+  hud::AddVideoButton(layer, hud::Slot::Right, "Video", {}, "雇伐木工", {}).adsFreeButton->object.Show();
   for (const auto& [slot, capacity] :
        {std::pair{hud::Slot::Left, 6}, {hud::Slot::Right, 6}, {hud::Slot::Thumb, 4}}) {
     while (hud::SlotOf(layer, slot).ChildCount() < capacity) hud::AddButton(layer, slot, "More", {}, "更多");
@@ -49,6 +72,7 @@ TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
     if (slot == parts.front()) continue;
     for (Object* part : slot->Children()) parts.push_back(part);
   }
+  const Object& notices = hud::SlotOf(layer, hud::Slot::Notices);
   for (const Vec2Int& screen : kScreens) {
     app.Resize(screen);
     for (const Object* part : parts) {
@@ -58,6 +82,10 @@ TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
         EXPECT_TRUE(other == part || area.Within(kit::RectOf(*other).ScreenRect()).IsEmpty())
             << part->Path() << " and " << other->Path();
       }
+    }
+    // Nor do the captions and marks that hang off the side buttons meet the resources.
+    for (const hud::Slot side : {hud::Slot::Left, hud::Slot::Right}) {
+      EXPECT_TRUE(AreApart(notices, hud::SlotOf(layer, side))) << "on " << screen.x << " by " << screen.y;
     }
   }
 }
