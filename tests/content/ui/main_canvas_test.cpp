@@ -90,19 +90,29 @@ TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
   }
 }
 
-TEST_F(MainCanvas, ABannerKeepsClearOfTheNoticesOnAnyScreen) {
+TEST_F(MainCanvas, BannersKeepClearOfTheNoticesAndTheSideColumnsOnAnyScreen) {
   ui.ShowFloatText("树木变得更健壮了");
-  const Object& banner = *ui.floatText->object.Parent();
-  Object& notices = hud::SlotOf(*ui.islandPanel, hud::Slot::Notices);
+  ui.ShowIslandLevelWarrning();
+  Wait(0.5);
+  EXPECT_EQ(ui.islandLevelWarrning->LocalScale(), kOne) << "it has finished popping in";
+  const Object& layer = *ui.islandPanel;
+  Object& notices = hud::SlotOf(layer, hud::Slot::Notices);
   // As the version's note and a farm's growth stand under the resources.
   for (const char* note : {"Version", "Growth"})
     kit::RectOf(kit::Plate(notices, note, kWhite)).Sized({600, 64});
+  hud::AddVideoButton(layer, hud::Slot::Right, "Video", {}, "雇伐木工", {}).adsFreeButton->object.Show();
+  for (const hud::Slot side : {hud::Slot::Left, hud::Slot::Right}) {
+    while (hud::SlotOf(layer, side).ChildCount() < 6) hud::AddButton(layer, side, "More", {}, "更多");
+  }
+  std::vector<Object*> parts = notices.Children();
+  for (const hud::Slot side : {hud::Slot::Left, hud::Slot::Right}) parts.push_back(&hud::SlotOf(layer, side));
   for (const Vec2Int& screen : kScreens) {
     app.Resize(screen);
-    const Rect area = kit::RectOf(banner).ScreenRect();
-    for (const Object* notice : notices.Children()) {
-      EXPECT_TRUE(area.Within(kit::RectOf(*notice).ScreenRect()).IsEmpty())
-          << notice->Path() << " on " << screen.x << " by " << screen.y;
+    for (const Object* banner : {ui.floatText->object.Parent(), ui.islandLevelWarrning.Get()}) {
+      for (const Object* part : parts) {
+        EXPECT_TRUE(AreApart(*banner, *part))
+            << banner->name << " over " << part->Path() << " on " << screen.x << " by " << screen.y;
+      }
     }
   }
 }
