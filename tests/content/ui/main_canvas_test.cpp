@@ -56,8 +56,10 @@ class MainCanvas : public UiFixture {
 
 TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
   const Object& layer = *ui.islandPanel;
-  // Its first use free, as the mark on that reaches furthest.
-  hud::AddVideoButton(layer, hud::Slot::Right, "Video", {}, "雇伐木工", {}).adsFreeButton->object.Show();
+  // Its first use free, and with its cover up, as in a cool-down.
+  const AdsButton& video = hud::AddVideoButton(layer, hud::Slot::Right, "Video", {}, "雇伐木工", {});
+  video.adsFreeButton->object.Show();
+  video.adsWaitUi->Show();
   for (const auto& [slot, capacity] :
        {std::pair{hud::Slot::Left, 6}, {hud::Slot::Right, 6}, {hud::Slot::Thumb, 4}}) {
     while (hud::SlotOf(layer, slot).ChildCount() < capacity) hud::AddButton(layer, slot, "More", {}, "更多");
@@ -87,6 +89,9 @@ TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
     for (const hud::Slot side : {hud::Slot::Left, hud::Slot::Right}) {
       EXPECT_TRUE(AreApart(notices, hud::SlotOf(layer, side))) << "on " << screen.x << " by " << screen.y;
     }
+    const Rect cover = kit::RectOf(*video.adsWaitUi).ScreenRect();
+    EXPECT_EQ(cover.Within(kit::RectOf(video.object.At("Icon")).ScreenRect()).Size(), cover.Size())
+        << "the caption below the icon stays whole";
   }
 }
 
