@@ -54,6 +54,7 @@ void MapMode::SetMapMode(bool isOnMap) {
 
 void MapMode::ShowMap() {
   SetMapMode(true);
+  Ui().HideBanners();
   SetMapIndexText(GameDataManager::lastStayIsland);
   if (!GameDataManager::guide.firstIslandTip) {
     Ui().ShowTips(GameTools::GetTranslation("提升岛屿等级，获取升级点和更多的木头"), {},

@@ -42,6 +42,13 @@ void UiManager::ShowFloatText(std::string_view text) {
 
 void UiManager::ShowIslandLevelWarrning() { ShowBriefly(*islandLevelWarrning, warningHiding_); }
 
+void UiManager::HideBanners() {
+  floatTextHiding_.Stop();
+  warningHiding_.Stop();
+  floatText->object.Parent()->Hide();
+  islandLevelWarrning->Hide();
+}
+
 void UiManager::ShowBriefly(Object& notice, Job& hiding) {
   hiding.Stop();
   hiding = After(kNoticeSeconds, [&notice] { notice.Hide(); });

@@ -128,6 +128,8 @@ class UiManager final : public Component {
                 bool isPauseGame = false, const std::string& button = {});
   void ShowFloatText(std::string_view text);
   void ShowIslandLevelWarrning();
+  // Takes both down at once, as their news is of the island and the world map takes its place.
+  void HideBanners();
   // Queues a small message; they float up one after another.
   void ShowLittleFloatText(std::string text);
 

@@ -23,6 +23,7 @@ void RepairBarracks(Scenario& game) {
   game.WalkTo({3, 0, 0});
   game.WalkTo({0, 0, 8});
   game.TapWhenReady("Action/Repair");
+  EXPECT_EQ(game.Widget("RepairBuildingPanel/Popup/Title").text, "兵营") << "as the battle's tips call it";
   game.TapWhenReady("RepairButton");
 }
 

@@ -89,6 +89,7 @@ TEST(MapTest, TheGuideLeadsToTheViewTowerWhoseStepsRevealAnIslandToTravelTo) {
   EXPECT_TRUE(RedPoint::IsOn(*Ui().mapButton));
 
   game.OpenMap();
+  EXPECT_FALSE(game.ShowsText("视野范围增加")) << "the island's news stays behind";
   EXPECT_TRUE(game.ShowsText("提升岛屿等级，获取升级点和更多的木头"));
   game.TapWhenReady("Popup/CloseBtn");
   EXPECT_TRUE(game.Shows("[ 0 , 0 ]"));

@@ -36,7 +36,9 @@ HumanImageItem& AddPortrait(Object& row, std::string name, Color color) {
   Object& pill = RectOf(kit::Plate(column, "Count", kWhite, Glossy(color))).Sized({136, 56}).object;
   auto& item = column.Add<HumanImageItem>();
   item.humanImage = portrait;
-  item.countText = kit::Caption(pill, "Text", {}, Outlined(kBodyType, EdgeOf(color)));
+  // Clear of the pill's round ends, so that a long count shrinks inside it.
+  item.countText =
+      kit::Caption(pill, "Text", {}, Outlined(kBodyType, EdgeOf(color)), Insets::Sides(kTightGap));
   return item;
 }
 

@@ -17,12 +17,10 @@ constexpr std::array kSlotNames{"Player", "Status", "Left", "Right", "Notices", 
 constexpr Vec2 kCornerSize{500, 150};
 constexpr float kStatusWidth = 420;
 constexpr float kBelowCorners = kGap + kCornerSize.y + kGap;
-constexpr float kSideButtonSize = 128;
 constexpr float kThumbButtonSize = 168;
 // How far a caption hangs below its button.
 constexpr float kCaptionDrop = 20;
 constexpr float kButtonSpacing = kGap + kCaptionDrop;
-constexpr float kNoticesWidth = 740;
 constexpr float kThumbHeight = 120;
 constexpr float kActionHeight = 620;
 
@@ -46,9 +44,8 @@ void BuildSlots(Object& layer) {
   UiRect::Create(safe.object, nameOf(Slot::Player)).Sized(kCornerSize).Pin(anchor::kTopLeft, {kGap, -kGap});
   column(Slot::Status, kStatusWidth, kTightGap).Pin(anchor::kTopRight, {-kGap, -kGap - kTightGap / 2});
   // Beside the left column on every screen, where it stands on the narrowest.
-  constexpr float kNoticesLeft = (Canvas::kReferenceSize.x - kNoticesWidth) / 2;
-  column(Slot::Notices, kNoticesWidth, kGap)
-      .Pin(anchor::kTopLeft, {kNoticesLeft, -kBelowCorners - kTightGap});
+  constexpr float kNoticesLeft = (Canvas::kReferenceSize.x - kMiddleWidth) / 2;
+  column(Slot::Notices, kMiddleWidth, kGap).Pin(anchor::kTopLeft, {kNoticesLeft, -kBelowCorners - kTightGap});
   SlotOf(layer, Slot::Notices).Require<LayoutGroup>().alignment = anchor::kTopLeft;
   column(Slot::Left, kSideButtonSize, kButtonSpacing).Pin(anchor::kTopLeft, {kGap, -kBelowCorners});
   column(Slot::Right, kSideButtonSize, kButtonSpacing).Pin(anchor::kTopRight, {-kGap, -kBelowCorners});

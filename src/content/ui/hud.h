@@ -13,8 +13,20 @@
 #include <string>
 
 #include "content/ui/kit.h"
+#include "engine/ui/canvas.h"
 
 namespace velmarin::hud {
+
+inline constexpr float kSideButtonSize = 128;
+// The mark on a side button's corner that reaches furthest out, "免费" on a free first use, and how far in
+// from the corner its middle lies.
+inline constexpr Vec2 kCornerMarkSize{84, 44};
+inline constexpr float kCornerMarkInset = theme::kTightGap;
+// The room between the side columns and all that hangs off their buttons, on the narrowest screen. The
+// notices and the banners keep within it.
+inline constexpr float kMiddleWidth =
+    Canvas::kReferenceSize.x -
+    2 * (theme::kGap + kSideButtonSize + kCornerMarkSize.x / 2 - kCornerMarkInset + theme::kTightGap);
 
 enum class Slot {
   // 460 by 150, for the player's level, name and health.

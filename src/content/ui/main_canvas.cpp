@@ -1,6 +1,7 @@
 #include "content/ui/main_canvas.h"
 
 #include "content/icons.h"
+#include "content/ui/hud.h"
 #include "content/ui/island_hud.h"
 #include "content/ui/kit.h"
 #include "control/game_control.h"
@@ -24,8 +25,10 @@ Object& AddHiddenLayer(Object& canvas, std::string name) {
   return layer;
 }
 
-// A hidden strip of text, its middle `depth` below the top of `area`.
-Label& AddBanner(Object& area, std::string name, float depth, Color color, Sprite glyph = {}) {
+// A hidden strip of text, its middle `depth` below the top of `area`. It keeps between the HUD's side
+// columns.
+Label& AddBanner(Object& area, std::string name, float depth, float type, Color color, Sprite glyph = {}) {
+  constexpr float kGlyphSize = 64;
   static const AnimationGraph popIn([](AnimationGraph& states) {
     states.Add("Show", 0.24f).Scale("", {{0, Vec3(0.6f)}, {1, kOne, Ease::OutBack}});
   });
@@ -40,9 +43,13 @@ Label& AddBanner(Object& area, std::string name, float depth, Color color, Sprit
   FadeGroup& fade = banner.Add<FadeGroup>();
   // It pops up even in a pause, but its stay is counted in game time.
   banner.Add<Animator>(popIn, Clock::Real);
-  if (glyph) kit::Icon(banner, "Icon", std::move(glyph), 64, palette::kYellow);
-  Label& text = kit::Text(banner, "Text", {}, Wrapping(Outlined(kLargeType, EdgeOf(color).WithAlpha(1))));
-  RectOf(text).FitWidth().maxSize.x = 820;
+  float room = hud::kMiddleWidth - 2 * kWideGap;
+  if (glyph) {
+    kit::Icon(banner, "Icon", std::move(glyph), kGlyphSize, palette::kYellow);
+    room -= kGlyphSize + kGap;
+  }
+  Label& text = kit::Text(banner, "Text", {}, Wrapping(Outlined(type, EdgeOf(color).WithAlpha(1))));
+  RectOf(text).FitWidth().maxSize.x = room;
   text.object.Add<Animator>(fadeOut, Clock::Game).Drive("Alpha", [&fade](float alpha) {
     fade.alpha = alpha;
   });
@@ -53,8 +60,10 @@ Label& AddBanner(Object& area, std::string name, float depth, Color color, Sprit
 void BuildFloatTexts(Object& layer, UiManager& ui) {
   UiRect& safe = UiRect::Create(layer, "Safe");
   safe.staysInSafeArea = true;
-  ui.floatText = AddBanner(safe.object, "FloatText", 450, palette::kHudInk.WithAlpha(0.85f));
-  Label& warning = AddBanner(safe.object, "IslandLevelWarning", 610, palette::kRed, glyphs::Warning());
+  ui.floatText = AddBanner(safe.object, "FloatText", 450, kLargeType, palette::kHudInk.WithAlpha(0.85f));
+  // A size smaller, so that the warning stays on one line.
+  Label& warning =
+      AddBanner(safe.object, "IslandLevelWarning", 610, kBodyType, palette::kRed, glyphs::Warning());
   warning.text = "岛屿等级高于你，请小心！";
   ui.islandLevelWarrning = warning.object.Parent();
 }

@@ -9,7 +9,8 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 kPillSize{224, 68};
+// Three to a row in the HUD's notices.
+constexpr Vec2 kPillSize{208, 68};
 constexpr float kPillIconSize = 88;
 constexpr float kTileSize = 148;
 constexpr float kCountHeight = 56;

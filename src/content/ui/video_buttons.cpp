@@ -15,20 +15,20 @@ namespace {
 using namespace theme;
 using kit::RectOf;
 
-// A dark cover with a line of text, which takes the place of a button's own face.
-Label& AddCover(Object& button, std::string name, std::string text) {
-  Object& cover = kit::Plate(button, std::move(name), palette::kHudInk.Shaded(1.6f)).object;
+// A dark cover with a line of text over `face`, the part of a button that it takes the place of.
+Label& AddCover(Object& face, std::string name, std::string text, float margin = kGap) {
+  Object& cover = kit::Plate(face, std::move(name), palette::kHudInk.Shaded(1.6f)).object;
   RectOf(cover).IgnoreLayout();
   cover.Hide();
-  return kit::Caption(cover, "Text", std::move(text), {.size = kBodyType}, Insets::Sides(kGap));
+  return kit::Caption(cover, "Text", std::move(text), {.size = kBodyType}, Insets::Sides(margin));
 }
 
-AdsButton& MakeVideo(AnimatedButton& button, std::string adsId) {
+AdsButton& MakeVideo(AnimatedButton& button, std::string adsId, Label& waitText) {
   auto& video = button.object.Add<AdsButton>();
   video.button = button;
   video.adsId = std::move(adsId);
-  video.waitText = AddCover(button.object, "Wait", {});
-  video.adsWaitUi = video.waitText->object.Parent();
+  video.waitText = waitText;
+  video.adsWaitUi = waitText.object.Parent();
   return video;
 }
 
@@ -71,7 +71,8 @@ void BuildAdClip(Object& root) {
 }  // namespace
 
 AdsButton& kit::VideoButton(Object& parent, std::string name, std::string caption, std::string adsId) {
-  return MakeVideo(TextButton(parent, std::move(name), std::move(caption), Role::Video), std::move(adsId));
+  AnimatedButton& button = TextButton(parent, std::move(name), std::move(caption), Role::Video);
+  return MakeVideo(button, std::move(adsId), AddCover(button.object, "Wait", {}));
 }
 
 AdsButton& kit::LimitPerDay(AdsButton& video, int maxCount) {
@@ -85,13 +86,18 @@ AdsButton& hud::AddVideoButton(const Object& layer, Slot slot, const std::string
                                const std::string& caption, const Action& bonus) {
   AnimatedButton& freeButton = AddButton(layer, slot, name + "Free", icon, caption);
   Object& mark = kit::Plate(freeButton.object, "Free", palette::kUiGreen).object;
-  RectOf(mark).Sized({84, 44}).CenterOn(anchor::kTopLeft, {kTightGap, -kTightGap}).IgnoreLayout();
+  RectOf(mark)
+      .Sized(kCornerMarkSize)
+      .CenterOn(anchor::kTopLeft, {kCornerMarkInset, -kCornerMarkInset})
+      .IgnoreLayout();
   kit::Caption(mark, "Text", "免费", Outlined(kSmallType, EdgeOf(palette::kUiGreen)));
   freeButton.onClick.Listen(bonus);
   freeButton.object.Hide();
 
   AnimatedButton& button = AddButton(layer, slot, name, icon, caption);
-  AdsButton& video = MakeVideo(button, name);
+  // Over the icon alone, so that the caption below stays whole.
+  Label& wait = AddCover(button.object.At("Icon"), "Wait", {}, kTightGap);
+  AdsButton& video = MakeVideo(button, name, wait);
   AddVideoMark(button.object);
   video.isAdsFree = true;
   video.adsFreeButton = freeButton;

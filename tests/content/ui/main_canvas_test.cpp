@@ -1,15 +1,45 @@
 #include "content/ui/main_canvas.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+
+#include "buildings/barrack_panel.h"
+#include "content/battle/barracks_dialog.h"
 #include "content/ui/hud.h"
+#include "content/ui/video_buttons.h"
 #include "content/ui/widgets.h"
 #include "control/game_control.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/text_layout.h"
 #include "engine/ui/ui_fixture.h"
+#include "services/ads/ads_button.h"
+#include "ui/battle/human_image_item.h"
 #include "ui/resource_item_root.h"
 #include "ui/ui_manager.h"
 
 namespace velmarin {
 namespace {
+
+const std::array kScreens{Vec2Int(720, 960), Vec2Int(540, 960), Vec2Int(540, 1260)};
+
+// The rectangles of a part and of all that is shown of it: its captions, marks and counters too.
+std::vector<Rect> PiecesOf(const Object& part) {
+  std::vector<Rect> pieces{kit::RectOf(part).ScreenRect()};
+  for (const Object* child : part.Children()) {
+    if (!child->IsShown() || !child->Get<UiRect>()) continue;
+    std::ranges::copy(PiecesOf(*child), std::back_inserter(pieces));
+  }
+  return pieces;
+}
+
+bool AreApart(const Object& one, const Object& other) {
+  return std::ranges::all_of(PiecesOf(one), [&other](const Rect& piece) {
+    return std::ranges::all_of(PiecesOf(other),
+                               [&piece](const Rect& another) { return piece.Within(another).IsEmpty(); });
+  });
+}
 
 // The controller stays hidden, so that the interface runs without an island.
 class MainCanvas : public UiFixture {
@@ -26,6 +56,10 @@ class MainCanvas : public UiFixture {
 
 TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
   const Object& layer = *ui.islandPanel;
+  // Its first use free, and with its cover up, as in a cool-down.
+  const AdsButton& video = hud::AddVideoButton(layer, hud::Slot::Right, "Video", {}, "雇伐木工", {});
+  video.adsFreeButton->object.Show();
+  video.adsWaitUi->Show();
   for (const auto& [slot, capacity] :
        {std::pair{hud::Slot::Left, 6}, {hud::Slot::Right, 6}, {hud::Slot::Thumb, 4}}) {
     while (hud::SlotOf(layer, slot).ChildCount() < capacity) hud::AddButton(layer, slot, "More", {}, "更多");
@@ -40,7 +74,8 @@ TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
     if (slot == parts.front()) continue;
     for (Object* part : slot->Children()) parts.push_back(part);
   }
-  for (const Vec2Int& screen : {Vec2Int(720, 960), Vec2Int(540, 960), Vec2Int(540, 1260)}) {
+  const Object& notices = hud::SlotOf(layer, hud::Slot::Notices);
+  for (const Vec2Int& screen : kScreens) {
     app.Resize(screen);
     for (const Object* part : parts) {
       const Rect area = kit::RectOf(*part).ScreenRect();
@@ -50,22 +85,64 @@ TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
             << part->Path() << " and " << other->Path();
       }
     }
+    // Nor do the captions and marks that hang off the side buttons meet the resources.
+    for (const hud::Slot side : {hud::Slot::Left, hud::Slot::Right}) {
+      EXPECT_TRUE(AreApart(notices, hud::SlotOf(layer, side))) << "on " << screen.x << " by " << screen.y;
+    }
+    const Rect cover = kit::RectOf(*video.adsWaitUi).ScreenRect();
+    EXPECT_EQ(cover.Within(kit::RectOf(video.object.At("Icon")).ScreenRect()).Size(), cover.Size())
+        << "the caption below the icon stays whole";
   }
 }
 
-TEST_F(MainCanvas, ABannerKeepsClearOfTheNoticesOnAnyScreen) {
+TEST_F(MainCanvas, BannersKeepClearOfTheNoticesAndTheSideColumnsOnAnyScreen) {
   ui.ShowFloatText("树木变得更健壮了");
-  const Object& banner = *ui.floatText->object.Parent();
-  Object& notices = hud::SlotOf(*ui.islandPanel, hud::Slot::Notices);
+  ui.ShowIslandLevelWarrning();
+  Wait(0.5);
+  EXPECT_EQ(ui.islandLevelWarrning->LocalScale(), kOne) << "it has finished popping in";
+  const Object& layer = *ui.islandPanel;
+  Object& notices = hud::SlotOf(layer, hud::Slot::Notices);
   // As the version's note and a farm's growth stand under the resources.
   for (const char* note : {"Version", "Growth"})
     kit::RectOf(kit::Plate(notices, note, kWhite)).Sized({600, 64});
-  for (const Vec2Int& screen : {Vec2Int(720, 960), Vec2Int(540, 960), Vec2Int(540, 1260)}) {
+  hud::AddVideoButton(layer, hud::Slot::Right, "Video", {}, "雇伐木工", {}).adsFreeButton->object.Show();
+  for (const hud::Slot side : {hud::Slot::Left, hud::Slot::Right}) {
+    while (hud::SlotOf(layer, side).ChildCount() < 6) hud::AddButton(layer, side, "More", {}, "更多");
+  }
+  std::vector<Object*> parts = notices.Children();
+  for (const hud::Slot side : {hud::Slot::Left, hud::Slot::Right}) parts.push_back(&hud::SlotOf(layer, side));
+  for (const Vec2Int& screen : kScreens) {
     app.Resize(screen);
-    const Rect area = kit::RectOf(banner).ScreenRect();
-    for (const Object* notice : notices.Children()) {
-      EXPECT_TRUE(area.Within(kit::RectOf(*notice).ScreenRect()).IsEmpty())
-          << notice->Path() << " on " << screen.x << " by " << screen.y;
+    for (const Object* banner : {ui.floatText->object.Parent(), ui.islandLevelWarrning.Get()}) {
+      for (const Object* part : parts) {
+        EXPECT_TRUE(AreApart(*banner, *part))
+            << banner->name << " over " << part->Path() << " on " << screen.x << " by " << screen.y;
+      }
+    }
+  }
+}
+
+TEST_F(MainCanvas, AnArmyOfSixDigitsStaysInItsPills) {
+  AddBarrackPanel(ui);
+  const std::vector<Ref<HumanImageItem>>& army = ui.barrackPanel->Require<BarrackPanel>().allHumenCount;
+  const std::array counts{"123456", "999999", "888888", "100000"};
+  for (std::size_t i = 0; i < army.size(); ++i) army[i]->countText->text = counts.at(i);
+  for (const Vec2Int& screen : kScreens) {
+    app.Resize(screen);
+    for (const Ref<HumanImageItem>& counter : army) {
+      const Label& count = *counter->countText;
+      const Rect pill = kit::RectOf(*count.object.Parent()).ScreenRect();
+      const UiRect& room = kit::RectOf(count.object);
+      const TextLayout& layout = count.LayoutIn(room.ResolvedSize());
+      // The pill's round ends leave it narrower at the top and the bottom of the figures.
+      const float radius = pill.Size().y / 2;
+      const float half = layout.Size() / 2 * Canvas::Scale();
+      const float inset =
+          radius - std::sqrt(radius * radius - half * half) + count.style.outline * Canvas::Scale();
+      const float left = room.ScreenRect().min.x + layout.Letters().front().pen.x * Canvas::Scale();
+      const float right = room.ScreenRect().min.x + layout.End().x * Canvas::Scale();
+      EXPECT_GE(left, pill.min.x + inset) << count.text << " on " << screen.x << " by " << screen.y;
+      EXPECT_LE(right, pill.max.x - inset) << count.text << " on " << screen.x << " by " << screen.y;
     }
   }
 }
