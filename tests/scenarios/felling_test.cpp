@@ -78,6 +78,22 @@ TEST(FellingTest, ANewcomerFellsATreeByTouchAndItStaysFelledUntilItGrowsBack) {
   EXPECT_THAT(game.LoggedErrors(), IsEmpty());
 }
 
+TEST(FellingTest, TheIconOfWhatATreePaysChimesOnce) {
+  Scenario game;
+  const SoundClip& chime = GameControl::ResourceLook(Wood).sound;
+  ASSERT_TRUE(chime);
+  Game().SetResourceUiImage(Wood, game.NearestTree().Position(), 3);
+  game.Frames(3);
+  const Object& sounds = SoundManager::Instance->object;
+  int playing = 0;
+  for (int i = 0; i < sounds.ChildCount(); ++i) {
+    const Object& sound = sounds.Child(i);
+    const auto* source = sound.Get<AudioSource>();
+    if (sound.IsActive() && sound.name == chime.Name() && source && source->IsPlaying()) ++playing;
+  }
+  EXPECT_EQ(playing, 1);
+}
+
 TEST(FellingTest, TreesGrowBackOldestFirstOnTheTimerAndForTimeInTheBackground) {
   Scenario game;
   const auto atFirst = Layout();

@@ -74,7 +74,8 @@ void BuildLittleFloatText(Object& root) {
 void BuildFloatResourceImage(Object& root) {
   static const AnimationGraph rise([](AnimationGraph& states) { AddRise(states, "WoodImage", 1.3f, 150); });
   root.Add<UiRect>().Sized({});
-  root.Add<PlaySound>();
+  // Its clip is the kind's, which the game plays as it shows the icon.
+  PlaySound::OnCall(root, {});
   PoolObjectControl& pooled = root.Add<PoolObjectControl>();
   Object& row = RectOf(kit::Row(root, "WoodImage", 0)).FitWidth().object;
   kit::Icon(row, "ResourceImage", {}, 96);
