@@ -3,6 +3,7 @@
 #include "buildings/smelter_panel.h"
 #include "control/game_control.h"
 #include "core/game_data_manager.h"
+#include "core/wall_timer.h"
 #include "engine/app/app.h"
 #include "ui/ui_manager.h"
 
@@ -29,7 +30,9 @@ void Smelter::OnEnable() {
 }
 
 void Smelter::WorkEndDelay() {
-  delayTime = GameDataManager::smelterData.SecondsLeft();
+  SmelterData& data = GameDataManager::smelterData;
+  delayTime = TotalSeconds(
+      WallTimer::Of(data.lastSetResTime, data.BatchLength(), GameDataManager::SaveSmelterData).Remaining());
   ShowWork();
   timer_.Stop();
   timer_ = Start(AddResDelay());

@@ -11,7 +11,8 @@
 namespace velmarin {
 
 WallTimer TowerBuilding::FloorTimer() {
-  return {GameDataManager::bigTowerData.startBuilTime, FromSeconds(buildWaitHours * 3600)};
+  return WallTimer::Of(GameDataManager::bigTowerData.startBuilTime, FromSeconds(buildWaitHours * 3600),
+                       GameDataManager::SaveBigTowerData);
 }
 
 void TowerBuilding::OnStart() {

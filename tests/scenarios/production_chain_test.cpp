@@ -1,4 +1,4 @@
-// Every production chain against every kind of absence.
+// Every production chain against every kind of absence, and every wait against a clock set back.
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -25,6 +25,9 @@ struct Chain {
   int afterAnHour = 0;
   int afterAYear = 0;
   int withClockSetBack = 0;
+  // A wait that the clock set back starts again from then on: what it pays in the next visits, once it is
+  // over.
+  int laterWithClockSetBack = 0;
   // How much of the product the player has, where that is not its stock.
   const int* owned = nullptr;
 };
@@ -133,7 +136,10 @@ const Chain kChains[] = {
      // Long enough for a harvest, but not for a crop to grow.
      .collect = [](Scenario& game) { game.Wait(40); },
      .afterAnHour = 60,
-     .afterAYear = 60},
+     .afterAYear = 60,
+     // The crop ripens a minute after the farm first saw the clock, and the farmer reaps half before the
+     // player leaves; a harvest cut short is not taken up again.
+     .laterWithClockSetBack = 30},
     // These three have half an hour to go.
     {.name = "Station",
      .product = Wood,
@@ -225,9 +231,12 @@ TEST_P(ProductionChainTest, PaysWhatIsDueOnce) {
   }
 
   EXPECT_EQ(PayOfAVisit(), chain.*absence.pay);
-  EXPECT_EQ(PayOfAVisit(), 0) << "on entering again";
+  const int onEnteringAgain = PayOfAVisit();
   game.Reopen();
-  EXPECT_EQ(PayOfAVisit(), 0) << "after a restart";
+  const int afterARestart = PayOfAVisit();
+  EXPECT_EQ(onEnteringAgain + afterARestart,
+            absence.pay == &Chain::withClockSetBack ? chain.laterWithClockSetBack : 0)
+      << "on entering again " << onEnteringAgain << ", after a restart " << afterARestart;
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
 }
 
@@ -237,6 +246,118 @@ INSTANTIATE_TEST_SUITE_P(, ProductionChainTest,
                            return std::get<Chain>(info.param).name + "After" +
                                   std::get<Absence>(info.param).name;
                          });
+
+struct Wait {
+  std::string name;
+  Vec3Int island{};
+  // Starts it now, and saves it.
+  void (*begin)();
+  DateTime (*start)();
+  // Goes where it shows, on its island.
+  void (*look)(Scenario&) = nullptr;
+};
+
+void PrintTo(const Wait& wait, std::ostream* out) { *out << wait.name; }
+
+const Wait kWaits[] = {
+    {.name = "CastleRest",
+     .island = {-4, 0, -2},
+     .begin =
+         [] {
+           Store::gameDateTime.lastBattleTime = Time::Now();
+           Store::SaveGameDateTime();
+         },
+     .start = [] { return Store::gameDateTime.lastBattleTime; }},
+    {.name = "Station",
+     .begin =
+         [] {
+           Store::chronosphereData.lastChronosphereTime = Time::Now();
+           Store::SaveChronosphereData();
+         },
+     .start = [] { return Store::chronosphereData.lastChronosphereTime; },
+     .look =
+         [](Scenario& game) {
+           game.Approach("Spaceship");
+           game.TapWhenReady("OpenStation");
+         }},
+    {.name = "Trade",
+     .begin =
+         [] {
+           Store::recycleData = {.lastCycleRefreshTime = Time::Now(), .hasRecycled = true};
+           Store::SaveRecycleData();
+         },
+     .start = [] { return Store::recycleData.lastCycleRefreshTime; },
+     .look = [](Scenario& game) { game.TapWhenReady("TradeTimer"); }},
+    {.name = "SmelterBatch",
+     .island = {0, 0, -3},
+     .begin =
+         [] {
+           Store::smelterData = {.inResCount = 20000};
+           Store::SaveSmelterData();
+         },
+     .start = [] { return Store::smelterData.lastSetResTime; }},
+    {.name = "TowerFloor",
+     .island = {5, 0, -3},
+     .begin =
+         [] {
+           Store::bigTowerData = {.isStartBuilding = true, .isBuilding = true, .startBuilTime = Time::Now()};
+           Store::SaveBigTowerData();
+         },
+     .start = [] { return Store::bigTowerData.startBuilTime; }},
+    {.name = "Recruits",
+     .island = {2, 0, 3},
+     .begin =
+         [] {
+           Store::recruitData.lastRecruitTime = Time::Now();
+           Store::SaveRecruitData();
+         },
+     .start = [] { return Store::recruitData.lastRecruitTime; },
+     // It was raided meanwhile.
+     .look =
+         [](Scenario& game) {
+           game.WaitUntil("the news of the raid", [&] { return game.ShowsText("敌人偷袭"); });
+           game.TapWhenReady("Popup/CloseBtn");
+           game.WalkTo({3, 0, 0});
+           game.WalkTo({0, 0, 8});
+           game.TapWhenReady("Action/Repair");
+           game.TapWhenReady("RepairButton");
+           game.TapWhenReady("OpenBarracks");
+         }},
+    {.name = "FarmStage",
+     .island = {0, 0, 2},
+     .begin =
+         [] {
+           Store::farmData = {.cropCycle = CropCycle::Grow};
+           Store::SaveFarmData();
+         },
+     .start = [] { return Store::farmData.lastWorkDate; }},
+};
+
+class WaitTest : public testing::TestWithParam<Wait> {
+ protected:
+  const Wait& wait = GetParam();
+  Scenario game{
+      R"({"PlayerData": {"level": 5},
+          "GameResources": {"allResources": {"0": 400, "30": 80, "3": 30, "20": 135, "10": 4, "11": 2, "12": 2}}})"};
+};
+
+TEST_P(WaitTest, LastsNoLongerThanItsLengthOnAClockSetBack) {
+  wait.begin();
+  game.Reopen(-24 * kHour);
+  game.Visit(wait.island.x, wait.island.z);
+  if (wait.look) wait.look(game);
+  game.Wait(1.1);
+
+  // It starts again when it is first seen.
+  EXPECT_LE(wait.start(), Time::Now());
+  EXPECT_GT(wait.start(), Time::Now() - 10min);
+  game.Reopen();
+  EXPECT_LE(wait.start(), Time::Now()) << "after a restart";
+  EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(, WaitTest, testing::ValuesIn(kWaits),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace velmarin
