@@ -6,6 +6,7 @@
 #include "buildings/logging_panel.h"
 #include "control/game_control.h"
 #include "core/game_tools.h"
+#include "core/wall_clock.h"
 #include "engine/render/particle_system.h"
 #include "ui/ui_manager.h"
 
@@ -19,7 +20,7 @@ void BookCycles(int cycleCount, int usedWood) {
   LoggingData& data = GameDataManager::loggingData;
   data.AddExp(ToCount(static_cast<double>(cycleCount) * data.proportion));
   data.capacity -= usedWood;
-  data.lastSetResTime = Time::Now();
+  WallClock::Restamp(data.lastSetResTime);
   GameDataManager::SaveLoggingData();
   Ui().loggingPanel->ShowPanel();
 }
@@ -68,7 +69,7 @@ void Logging::AddRes(int cycleCount, bool isShowTreasurePanel) {
 int Logging::MissedCycles() const {
   // A mill that has never sawn has not been at it since the year 1.
   if (loggingData.lastSetResTime == kNever) return ToCount(std::ceil(loggingData.capacity / WoodPerCycle()));
-  return ToCount(TotalSeconds(Time::Now() - loggingData.lastSetResTime) / loggingData.cycleTime);
+  return ToCount(TotalSeconds(WallClock::Since(loggingData.lastSetResTime)) / loggingData.cycleTime);
 }
 
 double Logging::WoodPerCycle() const {

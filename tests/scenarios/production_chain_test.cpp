@@ -28,13 +28,24 @@ struct Chain {
   // A wait that the clock set back starts again from then on: what it pays in the next visits, once it is
   // over.
   int laterWithClockSetBack = 0;
+  // After a visit with the clock set back, once it is put right again: a wait is over, but an income has
+  // earned nothing since.
+  int withClockPutRight = 0;
   // How much of the product the player has, where that is not its stock.
   const int* owned = nullptr;
 };
 
+enum class Away {
+  // On another island.
+  FromTheIsland,
+  FromTheGame,
+  // Closed twice: to set the clock back, and to put it right after a visit.
+  FromTheGameTwice,
+};
+
 struct Absence {
   std::string name;
-  bool isClosed;
+  Away away;
   double seconds;
   int Chain::*pay;
 };
@@ -124,7 +135,8 @@ const Chain kChains[] = {
          },
      .collect = CollectPopups,
      .afterAnHour = 200,
-     .afterAYear = 200},
+     .afterAYear = 200,
+     .withClockPutRight = 200},
     {.name = "Farm",
      .island = {0, 0, 2},
      .product = Crop,
@@ -139,7 +151,8 @@ const Chain kChains[] = {
      .afterAYear = 60,
      // The crop ripens a minute after the farm first saw the clock, and the farmer reaps half before the
      // player leaves; a harvest cut short is not taken up again.
-     .laterWithClockSetBack = 30},
+     .laterWithClockSetBack = 30,
+     .withClockPutRight = 60},
     // These three have half an hour to go.
     {.name = "Station",
      .product = Wood,
@@ -150,7 +163,8 @@ const Chain kChains[] = {
          },
      .collect = CollectFromStation,
      .afterAnHour = 300,
-     .afterAYear = 300},
+     .afterAYear = 300,
+     .withClockPutRight = 300},
     {.name = "Trade",
      .product = Gold,
      .begin =
@@ -163,7 +177,8 @@ const Chain kChains[] = {
          },
      .collect = Trade,
      .afterAnHour = 2,
-     .afterAYear = 2},
+     .afterAYear = 2,
+     .withClockPutRight = 2},
     {.name = "Tower",
      .island = {5, 0, -3},
      .product = Wood,
@@ -176,6 +191,7 @@ const Chain kChains[] = {
      .collect = VisitTowerYard,
      .afterAnHour = 1,
      .afterAYear = 1,
+     .withClockPutRight = 1,
      .owned = &Store::bigTowerData.floorCount},
     {.name = "Cave",
      .island = {2, 0, -6},
@@ -194,10 +210,11 @@ const Chain kChains[] = {
 
 constexpr double kHour = 3600;
 const Absence kAbsences[] = {
-    {"AnHourElsewhere", false, kHour, &Chain::afterAnHour},
-    {"AnHourClosed", true, kHour, &Chain::afterAnHour},
-    {"AYearClosed", true, 365 * 24 * kHour, &Chain::afterAYear},
-    {"TheClockWasSetBack", true, -24 * kHour, &Chain::withClockSetBack},
+    {"AnHourElsewhere", Away::FromTheIsland, kHour, &Chain::afterAnHour},
+    {"AnHourClosed", Away::FromTheGame, kHour, &Chain::afterAnHour},
+    {"AYearClosed", Away::FromTheGame, 365 * 24 * kHour, &Chain::afterAYear},
+    {"TheClockWasSetBack", Away::FromTheGame, -24 * kHour, &Chain::withClockSetBack},
+    {"TheClockWasPutRight", Away::FromTheGameTwice, -24 * kHour, &Chain::withClockPutRight},
 };
 
 void PrintTo(const Chain& chain, std::ostream* out) { *out << chain.name; }
@@ -224,10 +241,18 @@ TEST_P(ProductionChainTest, PaysWhatIsDueOnce) {
   game.Visit(chain.island.x, chain.island.z);
   chain.begin(game);
   game.Visit(0, 0);
-  if (absence.isClosed) {
-    game.Reopen(absence.seconds);
-  } else {
-    game.MoveWallClock(absence.seconds);
+  switch (absence.away) {
+    case Away::FromTheIsland:
+      game.MoveWallClock(absence.seconds);
+      break;
+    case Away::FromTheGame:
+      game.Reopen(absence.seconds);
+      break;
+    case Away::FromTheGameTwice:
+      game.Reopen(absence.seconds);
+      PayOfAVisit();
+      game.Reopen(-absence.seconds);
+      break;
   }
 
   EXPECT_EQ(PayOfAVisit(), chain.*absence.pay);
