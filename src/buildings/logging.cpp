@@ -27,9 +27,17 @@ void BookCycles(int cycleCount, int usedWood) {
 
 }  // namespace
 
+void Logging::OnCreate() {
+  WallClock::CatchUpOnReturn(*this, [this] { CatchUp(); });
+}
+
 void Logging::OnEnable() {
-  if (const int missed = MissedCycles(); missed > 0) AddRes(missed, true);
+  CatchUp();
   Start(Work());
+}
+
+void Logging::CatchUp() {
+  if (const int missed = MissedCycles(); missed > 0) AddRes(missed, true);
 }
 
 void Logging::OnStart() { Game().GuideOnce(&Guide::firstLogging, object); }

@@ -38,6 +38,11 @@ void OfflineIncome::StopOfflineData(Vec3Int mapIndex) {
   const float hoursAway = std::max(income->GetOfflineHour(Time::Now()), 0.0f);
   income->offlineHour = std::min(income->offlineHour + hoursAway, income->GetMaxOfflineHour());
   Restamp("StopOfflineData", mapIndex, *income);
+  // It may be open on coming back from the background, and collecting restarts the record.
+  if (!UiManager::Instance) return;
+  if (const Ref<OfflineResPanel>& panel = Ui().offlineResPanel;
+      panel->IsRunning() && panel->offlineResData == income)
+    panel->Init(*income);
 }
 
 void OfflineIncome::ShowOfflineData() {

@@ -20,8 +20,11 @@ struct Chain {
   ResourcesType product;
   // Sets it to work, on its island. The player then goes home at once.
   void (*begin)(Scenario&);
-  // Takes whatever it offers to a player who has just arrived, which may be nothing.
+  // Takes whatever it offers to a player who has just arrived, which may be nothing; from its panel, once
+  // open.
   void (*collect)(Scenario&);
+  // The panel from which it pays, where it has one that keeps what it shows.
+  void (*open)(Scenario&) = nullptr;
   int afterAnHour = 0;
   int afterAYear = 0;
   int withClockSetBack = 0;
@@ -41,6 +44,8 @@ enum class Away {
   FromTheGame,
   // Closed twice: to set the clock back, and to put it right after a visit.
   FromTheGameTwice,
+  // Standing by the building, its panel open.
+  InTheBackground,
 };
 
 struct Absence {
@@ -54,20 +59,15 @@ void CollectPopups(Scenario& game) {
   while (game.Shows("TreasureResourcePanel/Popup/GetButton")) game.CollectReward();
 }
 
-void CollectFromWarehouse(Scenario& game) {
-  game.Approach("Warehouse");
-  game.TapWhenReady("OpenWarehouse");
+void OpenPanel(Scenario& game, std::string_view site, std::string_view button, float distance = 6.5f) {
+  game.Approach(site, distance);
+  game.TapWhenReady(button);
   game.Wait(0.5);
-  if (game.CanPress("GetButton")) game.TapOn("GetButton");
-  game.TapOn("OfflineResPanel/Popup/CloseBtn");
 }
 
-void CollectFromStation(Scenario& game) {
-  game.Approach("Spaceship");
-  game.TapWhenReady("OpenStation");
-  game.Wait(0.5);
+void TakeFromPanel(Scenario& game, std::string_view closeButton) {
   if (game.CanPress("GetButton")) game.TapOn("GetButton");
-  game.TapOn("Popup/CloseBtn");
+  game.TapOn(closeButton);
 }
 
 // Every bundle asks for the one piece of wood that it gives the player.
@@ -89,14 +89,6 @@ void VisitTowerYard(Scenario& game) {
   if (game.ShowsText("当前层数建造完成")) game.TapWhenReady("Popup/CloseBtn");
 }
 
-void CollectFromCave(Scenario& game) {
-  game.Approach("Cave", 8);
-  game.TapWhenReady("OpenCave");
-  game.Wait(0.5);
-  if (game.CanPress("GetButton")) game.TapOn("GetButton");
-  game.TapOn("CavePanel/Popup/CloseBtn");
-}
-
 const Chain kChains[] = {
     {.name = "Warehouse",
      .island = {2, 0, -2},
@@ -109,7 +101,8 @@ const Chain kChains[] = {
            income.countPearHours = {40};
            income.offlineHour = 0.25f;
          },
-     .collect = CollectFromWarehouse,
+     .collect = [](Scenario& game) { TakeFromPanel(game, "OfflineResPanel/Popup/CloseBtn"); },
+     .open = [](Scenario& game) { OpenPanel(game, "Warehouse", "OpenWarehouse"); },
      .afterAnHour = 50,
      .afterAYear = 80,
      .withClockSetBack = 10},
@@ -161,7 +154,8 @@ const Chain kChains[] = {
            Store::chronosphereData.lastChronosphereTime = Time::Now() - 150min;
            Store::SaveChronosphereData();
          },
-     .collect = CollectFromStation,
+     .collect = [](Scenario& game) { TakeFromPanel(game, "Popup/CloseBtn"); },
+     .open = [](Scenario& game) { OpenPanel(game, "Spaceship", "OpenStation"); },
      .afterAnHour = 300,
      .afterAYear = 300,
      .withClockPutRight = 300},
@@ -203,7 +197,8 @@ const Chain kChains[] = {
            Store::caveData.Init();
            Store::SaveCaveData();
          },
-     .collect = CollectFromCave,
+     .collect = [](Scenario& game) { TakeFromPanel(game, "CavePanel/Popup/CloseBtn"); },
+     .open = [](Scenario& game) { OpenPanel(game, "Cave", "OpenCave", 8); },
      .afterAnHour = 72,
      .afterAYear = 80},
 };
@@ -212,6 +207,7 @@ constexpr double kHour = 3600;
 const Absence kAbsences[] = {
     {"AnHourElsewhere", Away::FromTheIsland, kHour, &Chain::afterAnHour},
     {"AnHourClosed", Away::FromTheGame, kHour, &Chain::afterAnHour},
+    {"AnHourInTheBackground", Away::InTheBackground, kHour, &Chain::afterAnHour},
     {"AYearClosed", Away::FromTheGame, 365 * 24 * kHour, &Chain::afterAYear},
     {"TheClockWasSetBack", Away::FromTheGame, -24 * kHour, &Chain::withClockSetBack},
     {"TheClockWasPutRight", Away::FromTheGameTwice, -24 * kHour, &Chain::withClockPutRight},
@@ -224,8 +220,15 @@ class ProductionChainTest : public testing::TestWithParam<std::tuple<Chain, Abse
  protected:
   int Owned() const { return chain.owned ? *chain.owned : Scenario::Stock(chain.product); }
   int PayOfAVisit() {
-    const int before = Owned();
     game.Visit(chain.island.x, chain.island.z);
+    OpenItsPanel();
+    return PayOfCollecting();
+  }
+  void OpenItsPanel() {
+    if (chain.open) chain.open(game);
+  }
+  int PayOfCollecting() {
+    const int before = Owned();
     chain.collect(game);
     return Owned() - before;
   }
@@ -253,9 +256,15 @@ TEST_P(ProductionChainTest, PaysWhatIsDueOnce) {
       PayOfAVisit();
       game.Reopen(-absence.seconds);
       break;
+    case Away::InTheBackground:
+      game.Visit(chain.island.x, chain.island.z);
+      OpenItsPanel();
+      game.Away(absence.seconds);
+      game.Wait(1);
+      break;
   }
 
-  EXPECT_EQ(PayOfAVisit(), chain.*absence.pay);
+  EXPECT_EQ(absence.away == Away::InTheBackground ? PayOfCollecting() : PayOfAVisit(), chain.*absence.pay);
   const int onEnteringAgain = PayOfAVisit();
   game.Reopen();
   const int afterARestart = PayOfAVisit();
