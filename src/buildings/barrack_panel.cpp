@@ -8,6 +8,7 @@
 #include "core/game_data_manager.h"
 #include "core/game_tools.h"
 #include "core/play_sound.h"
+#include "core/wall_timer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -80,15 +81,17 @@ void BarrackPanel::ShowPanel() {
 }
 
 bool BarrackPanel::UpdateTimeText() {
-  const auto timeLeft = [this] { return Record().lastRecruitTime + refreshHours * 1h - Time::Now(); };
-  const bool isOver = timeLeft() <= 0s;
+  const auto nextRecruits = [this] {
+    return WallTimer::Of(Record().lastRecruitTime, refreshHours * 1h, GameDataManager::SaveRecruitData);
+  };
+  const bool isOver = nextRecruits().IsOver();
   if (isOver) {
     SetLastRecruitTime();
     DrawOffer();
   }
-  recruitTimeText->text = fmt::format("{0}: {1}", GameTools::GetTranslation("刷新"),
-                                      GameTools::TimeSpanToString(timeLeft(), true));
-  recruitTimeSlider->SetValue(1 - Clamp01(Ratio(TotalHours(timeLeft()), refreshHours)));
+  const WallTimer wait = nextRecruits();
+  recruitTimeText->text = fmt::format("{0}: {1}", GameTools::GetTranslation("刷新"), wait.RemainingText());
+  recruitTimeSlider->SetValue(wait.Progress());
   return isOver;
 }
 

@@ -4,7 +4,7 @@
 #include "actors/interaction.h"
 #include "control/game_control.h"
 #include "core/game_data_manager.h"
-#include "core/game_tools.h"
+#include "core/wall_timer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "ui/world_bubble.h"
@@ -27,16 +27,16 @@ void Castle::OnCreate() { bar_ = object.Add<WorldBubble>(sliderPrefab, sliderOff
 
 Routine Castle::SetSlider() {
   const TimeSpan recovery = FromSeconds(recoverMinutes * 60);
-  const DateTime readyTime = GameDataManager::gameDateTime.lastBattleTime + recovery;
   while (true) {
-    const TimeSpan remaining = readyTime - Time::Now();
-    isOk = remaining <= TimeSpan::zero();
+    const WallTimer rest = WallTimer::Of(GameDataManager::gameDateTime.lastBattleTime, recovery,
+                                         GameDataManager::SaveGameDateTime);
+    isOk = rest.IsOver();
     interaction->SetEnabled(isOk);
     bar_->SetWanted(!isOk);
     if (!isOk) {
       auto& slider = *bar_->Bubble().GetInChildren<Slider>();
-      slider.SetValue(1 - Ratio(TotalMinutes(remaining), recoverMinutes));
-      slider.object.At<Label>("TimeText").text = GameTools::TimeSpanToString(remaining, true);
+      slider.SetValue(rest.Progress());
+      slider.object.At<Label>("TimeText").text = rest.RemainingText();
     }
     co_await Seconds(1);
   }

@@ -5,6 +5,7 @@
 #include "control/game_control.h"
 #include "core/game_data_manager.h"
 #include "core/play_sound.h"
+#include "core/wall_clock.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "ui/animated_button.h"
@@ -29,6 +30,11 @@ std::string CapacityText(int pile, int capacity) {
 }
 
 }  // namespace
+
+// Collecting restamps the pile, so a pile that is shown must not miss what was dug in the background.
+void CavePanel::OnCreate() {
+  WallClock::CatchUpOnReturn(*this, [this] { Init(); });
+}
 
 void CavePanel::OnEnable() {
   Init();

@@ -37,6 +37,7 @@ class CavePanel final : public PausingPanel {
   void GetResourcesItem(int multiply) const;
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void EmptyPile();
 };

@@ -16,8 +16,9 @@ constexpr float kFadeSeconds = 0.3f;
 }  // namespace
 
 WallTimer ChronospherePanel::StationTimer() {
-  return {GameDataManager::chronosphereData.lastChronosphereTime,
-          FromSeconds(ChronosphereData::GetRefreshHours() * 3600)};
+  return WallTimer::Of(GameDataManager::chronosphereData.lastChronosphereTime,
+                       FromSeconds(ChronosphereData::GetRefreshHours() * 3600),
+                       GameDataManager::SaveChronosphereData);
 }
 
 void ChronospherePanel::OnEnable() {

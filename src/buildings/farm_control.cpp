@@ -103,7 +103,8 @@ bool FarmControl::IsGrowing() const {
 // One step at most, however long the player has been away.
 void FarmControl::Grow() {
   const bool isSeed = farmData.cropCycle == CropCycle::Seed;
-  WallTimer growth{farmData.lastWorkDate, FromSeconds(isSeed ? growSecond : matureSecond)};
+  WallTimer growth = WallTimer::Of(farmData.lastWorkDate, FromSeconds(isSeed ? growSecond : matureSecond),
+                                   GameDataManager::SaveFarmData);
   if (growth.IsOver()) {
     NextCropCycle();
     SetAllCropState();

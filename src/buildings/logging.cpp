@@ -6,6 +6,7 @@
 #include "buildings/logging_panel.h"
 #include "control/game_control.h"
 #include "core/game_tools.h"
+#include "core/wall_clock.h"
 #include "engine/render/particle_system.h"
 #include "ui/ui_manager.h"
 
@@ -19,16 +20,24 @@ void BookCycles(int cycleCount, int usedWood) {
   LoggingData& data = GameDataManager::loggingData;
   data.AddExp(ToCount(static_cast<double>(cycleCount) * data.proportion));
   data.capacity -= usedWood;
-  data.lastSetResTime = Time::Now();
+  WallClock::Restamp(data.lastSetResTime);
   GameDataManager::SaveLoggingData();
   Ui().loggingPanel->ShowPanel();
 }
 
 }  // namespace
 
+void Logging::OnCreate() {
+  WallClock::CatchUpOnReturn(*this, [this] { CatchUp(); });
+}
+
 void Logging::OnEnable() {
-  if (const int missed = MissedCycles(); missed > 0) AddRes(missed, true);
+  CatchUp();
   Start(Work());
+}
+
+void Logging::CatchUp() {
+  if (const int missed = MissedCycles(); missed > 0) AddRes(missed, true);
 }
 
 void Logging::OnStart() { Game().GuideOnce(&Guide::firstLogging, object); }
@@ -68,7 +77,7 @@ void Logging::AddRes(int cycleCount, bool isShowTreasurePanel) {
 int Logging::MissedCycles() const {
   // A mill that has never sawn has not been at it since the year 1.
   if (loggingData.lastSetResTime == kNever) return ToCount(std::ceil(loggingData.capacity / WoodPerCycle()));
-  return ToCount(TotalSeconds(Time::Now() - loggingData.lastSetResTime) / loggingData.cycleTime);
+  return ToCount(TotalSeconds(WallClock::Since(loggingData.lastSetResTime)) / loggingData.cycleTime);
 }
 
 double Logging::WoodPerCycle() const {

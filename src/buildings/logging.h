@@ -24,8 +24,11 @@ class Logging final : public Component {
   void FastWork();
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
+  // Pays the cycles that the mill missed while nobody watched, through the reward popup.
+  void CatchUp();
   Routine Work();
   int MissedCycles() const;
   double WoodPerCycle() const;

@@ -30,8 +30,8 @@ void OpenPeriod(DateTime start, int bundle) {
 
 // One step, however many periods have passed. The new one keeps to the old one's beat.
 void CatchUpPeriod() {
+  const TimeSpan elapsed = Time::Now() - RecyclePanel::PeriodTimer().start;
   const RecycleData& data = GameDataManager::recycleData;
-  const TimeSpan elapsed = std::max(Time::Now() - data.lastCycleRefreshTime, TimeSpan::zero());
   const bool isListed = data.curRecycleIndex >= 0 && data.curRecycleIndex < BundleCount();
   if (elapsed <= kPeriod && isListed) return;
   OpenPeriod(Time::Now() - std::chrono::floor<minutes>(elapsed) % kPeriod,
@@ -53,7 +53,10 @@ std::vector<GameResourceItem> RollReturn() {
 
 }  // namespace
 
-WallTimer RecyclePanel::PeriodTimer() { return {GameDataManager::recycleData.lastCycleRefreshTime, kPeriod}; }
+WallTimer RecyclePanel::PeriodTimer() {
+  return WallTimer::Of(GameDataManager::recycleData.lastCycleRefreshTime, kPeriod,
+                       GameDataManager::SaveRecycleData);
+}
 
 void RecyclePanel::OnEnable() {
   SetResources();

@@ -3,7 +3,8 @@
 #include "buildings/smelter_panel.h"
 #include "control/game_control.h"
 #include "core/game_data_manager.h"
-#include "engine/app/app.h"
+#include "core/wall_clock.h"
+#include "core/wall_timer.h"
 #include "ui/ui_manager.h"
 
 namespace velmarin {
@@ -18,8 +19,8 @@ bool IsWorking() { return GameDataManager::smelterData.inResCount > 0; }
 
 void Smelter::OnCreate() {
   // Game time stands still in the background, which would leave the timer behind the panel's countdown.
-  App::onFocus.Listen(*this, [this](bool hasFocus) {
-    if (hasFocus && IsRunning() && IsWorking()) WorkEndDelay();
+  WallClock::CatchUpOnReturn(*this, [this] {
+    if (IsWorking()) WorkEndDelay();
   });
 }
 
@@ -29,7 +30,9 @@ void Smelter::OnEnable() {
 }
 
 void Smelter::WorkEndDelay() {
-  delayTime = GameDataManager::smelterData.SecondsLeft();
+  SmelterData& data = GameDataManager::smelterData;
+  delayTime = TotalSeconds(
+      WallTimer::Of(data.lastSetResTime, data.BatchLength(), GameDataManager::SaveSmelterData).Remaining());
   ShowWork();
   timer_.Stop();
   timer_ = Start(AddResDelay());

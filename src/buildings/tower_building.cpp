@@ -6,12 +6,18 @@
 #include "control/task_ids.h"
 #include "core/messages/global_message_event_manager.h"
 #include "core/messages/messages.h"
+#include "core/wall_clock.h"
 #include "ui/ui_manager.h"
 
 namespace velmarin {
 
 WallTimer TowerBuilding::FloorTimer() {
-  return {GameDataManager::bigTowerData.startBuilTime, FromSeconds(buildWaitHours * 3600)};
+  return WallTimer::Of(GameDataManager::bigTowerData.startBuilTime, FromSeconds(buildWaitHours * 3600),
+                       GameDataManager::SaveBigTowerData);
+}
+
+void TowerBuilding::OnCreate() {
+  WallClock::CatchUpOnReturn(*this, [this] { CheckBuildingComplete(); });
 }
 
 void TowerBuilding::OnStart() {

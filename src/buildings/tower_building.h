@@ -24,6 +24,7 @@ class TowerBuilding final : public Component {
   void BuildComplete();
 
  private:
+  void OnCreate() override;
   void OnEnable() override { Start(CheckOnceSettled()); }
   void OnStart() override;
   Routine CheckOnceSettled();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_data_manager.h"
+#include "core/wall_clock.h"
 #include "engine/base/log.h"
 #include "ui/offline_res_panel.h"
 #include "ui/ui_manager.h"
@@ -18,7 +19,7 @@ OfflineResData* IncomeOf(Vec3Int mapIndex) {
 void Restamp(std::string_view step, Vec3Int mapIndex, OfflineResData& income) {
   Log::Info("{}: ({}, {}, {}) | {}", step, mapIndex.x, mapIndex.y, mapIndex.z,
             FormatDateTime(income.lastOfflineTime));
-  income.lastOfflineTime = Time::Now();
+  WallClock::Restamp(income.lastOfflineTime);
   GameDataManager::SaveOfflineResDataDic();
 }
 
@@ -33,10 +34,15 @@ void OfflineIncome::StartOfflineData(Vec3Int mapIndex) {
 void OfflineIncome::StopOfflineData(Vec3Int mapIndex) {
   OfflineResData* income = IncomeOf(mapIndex);
   if (!income) return;
-  // A clock that was set back takes nothing away.
+  // A stamp ahead of a clock that was set back earns nothing.
   const float hoursAway = std::max(income->GetOfflineHour(Time::Now()), 0.0f);
   income->offlineHour = std::min(income->offlineHour + hoursAway, income->GetMaxOfflineHour());
   Restamp("StopOfflineData", mapIndex, *income);
+  // It may be open on coming back from the background, and collecting restarts the record.
+  if (!UiManager::Instance) return;
+  if (const Ref<OfflineResPanel>& panel = Ui().offlineResPanel;
+      panel->IsRunning() && panel->offlineResData == income)
+    panel->Init(*income);
 }
 
 void OfflineIncome::ShowOfflineData() {

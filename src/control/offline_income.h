@@ -9,7 +9,8 @@ class OfflineIncome {
  public:
   // On leaving an island.
   static void StartOfflineData(Vec3Int mapIndex);
-  // On entering it: credits the hours away, up to what the island can hold.
+  // On entering it, or on coming back to it from the background: credits the hours away, up to what the
+  // island can hold.
   static void StopOfflineData(Vec3Int mapIndex);
   // Opens the panel for the island that the player is on.
   static void ShowOfflineData();

@@ -6,6 +6,7 @@
 #include "core/game_data_manager.h"
 #include "core/layers.h"
 #include "core/tag_manager.h"
+#include "core/wall_clock.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "world/island_generator.h"
@@ -52,10 +53,11 @@ void IslandGenerator::OnStart() {
     GameDataManager::offlineResDataDic.emplace(mapIndex, origOfflineData);
     GameDataManager::SaveOfflineResDataDic();
   }
-  // Quitting is leaving too, but disables nothing.
-  Game().beforeLastSave.Listen(*this, [this] {
+  // Quitting and going to the background are leaving too, but disable nothing.
+  GameDataManager::beforeQuitSave.Listen(*this, [this] {
     if (IsRunning()) GameControl::StartOfflineData(mapIndex);
   });
+  WallClock::CatchUpOnReturn(*this, [this] { GameControl::StopOfflineData(mapIndex); });
 }
 
 void IslandGenerator::OnDisable() {

@@ -1,4 +1,4 @@
-// Every production chain against every kind of absence.
+// Every production chain against every kind of absence, and every wait against a clock set back.
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -20,18 +20,37 @@ struct Chain {
   ResourcesType product;
   // Sets it to work, on its island. The player then goes home at once.
   void (*begin)(Scenario&);
-  // Takes whatever it offers to a player who has just arrived, which may be nothing.
+  // Takes whatever it offers to a player who has just arrived, which may be nothing; from its panel, once
+  // open.
   void (*collect)(Scenario&);
+  // The panel from which it pays, where it has one that keeps what it shows.
+  void (*open)(Scenario&) = nullptr;
   int afterAnHour = 0;
   int afterAYear = 0;
   int withClockSetBack = 0;
+  // A wait that the clock set back starts again from then on: what it pays in the next visits, once it is
+  // over.
+  int laterWithClockSetBack = 0;
+  // After a visit with the clock set back, once it is put right again: a wait is over, but an income has
+  // earned nothing since.
+  int withClockPutRight = 0;
   // How much of the product the player has, where that is not its stock.
   const int* owned = nullptr;
 };
 
+enum class Away {
+  // On another island.
+  FromTheIsland,
+  FromTheGame,
+  // Closed twice: to set the clock back, and to put it right after a visit.
+  FromTheGameTwice,
+  // Standing by the building, its panel open.
+  InTheBackground,
+};
+
 struct Absence {
   std::string name;
-  bool isClosed;
+  Away away;
   double seconds;
   int Chain::*pay;
 };
@@ -40,20 +59,15 @@ void CollectPopups(Scenario& game) {
   while (game.Shows("TreasureResourcePanel/Popup/GetButton")) game.CollectReward();
 }
 
-void CollectFromWarehouse(Scenario& game) {
-  game.Approach("Warehouse");
-  game.TapWhenReady("OpenWarehouse");
+void OpenPanel(Scenario& game, std::string_view site, std::string_view button, float distance = 6.5f) {
+  game.Approach(site, distance);
+  game.TapWhenReady(button);
   game.Wait(0.5);
-  if (game.CanPress("GetButton")) game.TapOn("GetButton");
-  game.TapOn("OfflineResPanel/Popup/CloseBtn");
 }
 
-void CollectFromStation(Scenario& game) {
-  game.Approach("Spaceship");
-  game.TapWhenReady("OpenStation");
-  game.Wait(0.5);
+void TakeFromPanel(Scenario& game, std::string_view closeButton) {
   if (game.CanPress("GetButton")) game.TapOn("GetButton");
-  game.TapOn("Popup/CloseBtn");
+  game.TapOn(closeButton);
 }
 
 // Every bundle asks for the one piece of wood that it gives the player.
@@ -75,14 +89,6 @@ void VisitTowerYard(Scenario& game) {
   if (game.ShowsText("当前层数建造完成")) game.TapWhenReady("Popup/CloseBtn");
 }
 
-void CollectFromCave(Scenario& game) {
-  game.Approach("Cave", 8);
-  game.TapWhenReady("OpenCave");
-  game.Wait(0.5);
-  if (game.CanPress("GetButton")) game.TapOn("GetButton");
-  game.TapOn("CavePanel/Popup/CloseBtn");
-}
-
 const Chain kChains[] = {
     {.name = "Warehouse",
      .island = {2, 0, -2},
@@ -95,7 +101,8 @@ const Chain kChains[] = {
            income.countPearHours = {40};
            income.offlineHour = 0.25f;
          },
-     .collect = CollectFromWarehouse,
+     .collect = [](Scenario& game) { TakeFromPanel(game, "OfflineResPanel/Popup/CloseBtn"); },
+     .open = [](Scenario& game) { OpenPanel(game, "Warehouse", "OpenWarehouse"); },
      .afterAnHour = 50,
      .afterAYear = 80,
      .withClockSetBack = 10},
@@ -121,7 +128,8 @@ const Chain kChains[] = {
          },
      .collect = CollectPopups,
      .afterAnHour = 200,
-     .afterAYear = 200},
+     .afterAYear = 200,
+     .withClockPutRight = 200},
     {.name = "Farm",
      .island = {0, 0, 2},
      .product = Crop,
@@ -133,7 +141,11 @@ const Chain kChains[] = {
      // Long enough for a harvest, but not for a crop to grow.
      .collect = [](Scenario& game) { game.Wait(40); },
      .afterAnHour = 60,
-     .afterAYear = 60},
+     .afterAYear = 60,
+     // The crop ripens a minute after the farm first saw the clock, and the farmer reaps half before the
+     // player leaves; a harvest cut short is not taken up again.
+     .laterWithClockSetBack = 30,
+     .withClockPutRight = 60},
     // These three have half an hour to go.
     {.name = "Station",
      .product = Wood,
@@ -142,9 +154,11 @@ const Chain kChains[] = {
            Store::chronosphereData.lastChronosphereTime = Time::Now() - 150min;
            Store::SaveChronosphereData();
          },
-     .collect = CollectFromStation,
+     .collect = [](Scenario& game) { TakeFromPanel(game, "Popup/CloseBtn"); },
+     .open = [](Scenario& game) { OpenPanel(game, "Spaceship", "OpenStation"); },
      .afterAnHour = 300,
-     .afterAYear = 300},
+     .afterAYear = 300,
+     .withClockPutRight = 300},
     {.name = "Trade",
      .product = Gold,
      .begin =
@@ -157,7 +171,8 @@ const Chain kChains[] = {
          },
      .collect = Trade,
      .afterAnHour = 2,
-     .afterAYear = 2},
+     .afterAYear = 2,
+     .withClockPutRight = 2},
     {.name = "Tower",
      .island = {5, 0, -3},
      .product = Wood,
@@ -170,6 +185,7 @@ const Chain kChains[] = {
      .collect = VisitTowerYard,
      .afterAnHour = 1,
      .afterAYear = 1,
+     .withClockPutRight = 1,
      .owned = &Store::bigTowerData.floorCount},
     {.name = "Cave",
      .island = {2, 0, -6},
@@ -181,17 +197,20 @@ const Chain kChains[] = {
            Store::caveData.Init();
            Store::SaveCaveData();
          },
-     .collect = CollectFromCave,
+     .collect = [](Scenario& game) { TakeFromPanel(game, "CavePanel/Popup/CloseBtn"); },
+     .open = [](Scenario& game) { OpenPanel(game, "Cave", "OpenCave", 8); },
      .afterAnHour = 72,
      .afterAYear = 80},
 };
 
 constexpr double kHour = 3600;
 const Absence kAbsences[] = {
-    {"AnHourElsewhere", false, kHour, &Chain::afterAnHour},
-    {"AnHourClosed", true, kHour, &Chain::afterAnHour},
-    {"AYearClosed", true, 365 * 24 * kHour, &Chain::afterAYear},
-    {"TheClockWasSetBack", true, -24 * kHour, &Chain::withClockSetBack},
+    {"AnHourElsewhere", Away::FromTheIsland, kHour, &Chain::afterAnHour},
+    {"AnHourClosed", Away::FromTheGame, kHour, &Chain::afterAnHour},
+    {"AnHourInTheBackground", Away::InTheBackground, kHour, &Chain::afterAnHour},
+    {"AYearClosed", Away::FromTheGame, 365 * 24 * kHour, &Chain::afterAYear},
+    {"TheClockWasSetBack", Away::FromTheGame, -24 * kHour, &Chain::withClockSetBack},
+    {"TheClockWasPutRight", Away::FromTheGameTwice, -24 * kHour, &Chain::withClockPutRight},
 };
 
 void PrintTo(const Chain& chain, std::ostream* out) { *out << chain.name; }
@@ -201,8 +220,15 @@ class ProductionChainTest : public testing::TestWithParam<std::tuple<Chain, Abse
  protected:
   int Owned() const { return chain.owned ? *chain.owned : Scenario::Stock(chain.product); }
   int PayOfAVisit() {
-    const int before = Owned();
     game.Visit(chain.island.x, chain.island.z);
+    OpenItsPanel();
+    return PayOfCollecting();
+  }
+  void OpenItsPanel() {
+    if (chain.open) chain.open(game);
+  }
+  int PayOfCollecting() {
+    const int before = Owned();
     chain.collect(game);
     return Owned() - before;
   }
@@ -218,16 +244,33 @@ TEST_P(ProductionChainTest, PaysWhatIsDueOnce) {
   game.Visit(chain.island.x, chain.island.z);
   chain.begin(game);
   game.Visit(0, 0);
-  if (absence.isClosed) {
-    game.Reopen(absence.seconds);
-  } else {
-    game.MoveWallClock(absence.seconds);
+  switch (absence.away) {
+    case Away::FromTheIsland:
+      game.MoveWallClock(absence.seconds);
+      break;
+    case Away::FromTheGame:
+      game.Reopen(absence.seconds);
+      break;
+    case Away::FromTheGameTwice:
+      game.Reopen(absence.seconds);
+      PayOfAVisit();
+      game.Reopen(-absence.seconds);
+      break;
+    case Away::InTheBackground:
+      game.Visit(chain.island.x, chain.island.z);
+      OpenItsPanel();
+      game.Away(absence.seconds);
+      game.Wait(1);
+      break;
   }
 
-  EXPECT_EQ(PayOfAVisit(), chain.*absence.pay);
-  EXPECT_EQ(PayOfAVisit(), 0) << "on entering again";
+  EXPECT_EQ(absence.away == Away::InTheBackground ? PayOfCollecting() : PayOfAVisit(), chain.*absence.pay);
+  const int onEnteringAgain = PayOfAVisit();
   game.Reopen();
-  EXPECT_EQ(PayOfAVisit(), 0) << "after a restart";
+  const int afterARestart = PayOfAVisit();
+  EXPECT_EQ(onEnteringAgain + afterARestart,
+            absence.pay == &Chain::withClockSetBack ? chain.laterWithClockSetBack : 0)
+      << "on entering again " << onEnteringAgain << ", after a restart " << afterARestart;
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
 }
 
@@ -237,6 +280,118 @@ INSTANTIATE_TEST_SUITE_P(, ProductionChainTest,
                            return std::get<Chain>(info.param).name + "After" +
                                   std::get<Absence>(info.param).name;
                          });
+
+struct Wait {
+  std::string name;
+  Vec3Int island{};
+  // Starts it now, and saves it.
+  void (*begin)();
+  DateTime (*start)();
+  // Goes where it shows, on its island.
+  void (*look)(Scenario&) = nullptr;
+};
+
+void PrintTo(const Wait& wait, std::ostream* out) { *out << wait.name; }
+
+const Wait kWaits[] = {
+    {.name = "CastleRest",
+     .island = {-4, 0, -2},
+     .begin =
+         [] {
+           Store::gameDateTime.lastBattleTime = Time::Now();
+           Store::SaveGameDateTime();
+         },
+     .start = [] { return Store::gameDateTime.lastBattleTime; }},
+    {.name = "Station",
+     .begin =
+         [] {
+           Store::chronosphereData.lastChronosphereTime = Time::Now();
+           Store::SaveChronosphereData();
+         },
+     .start = [] { return Store::chronosphereData.lastChronosphereTime; },
+     .look =
+         [](Scenario& game) {
+           game.Approach("Spaceship");
+           game.TapWhenReady("OpenStation");
+         }},
+    {.name = "Trade",
+     .begin =
+         [] {
+           Store::recycleData = {.lastCycleRefreshTime = Time::Now(), .hasRecycled = true};
+           Store::SaveRecycleData();
+         },
+     .start = [] { return Store::recycleData.lastCycleRefreshTime; },
+     .look = [](Scenario& game) { game.TapWhenReady("TradeTimer"); }},
+    {.name = "SmelterBatch",
+     .island = {0, 0, -3},
+     .begin =
+         [] {
+           Store::smelterData = {.inResCount = 20000};
+           Store::SaveSmelterData();
+         },
+     .start = [] { return Store::smelterData.lastSetResTime; }},
+    {.name = "TowerFloor",
+     .island = {5, 0, -3},
+     .begin =
+         [] {
+           Store::bigTowerData = {.isStartBuilding = true, .isBuilding = true, .startBuilTime = Time::Now()};
+           Store::SaveBigTowerData();
+         },
+     .start = [] { return Store::bigTowerData.startBuilTime; }},
+    {.name = "Recruits",
+     .island = {2, 0, 3},
+     .begin =
+         [] {
+           Store::recruitData.lastRecruitTime = Time::Now();
+           Store::SaveRecruitData();
+         },
+     .start = [] { return Store::recruitData.lastRecruitTime; },
+     // It was raided meanwhile.
+     .look =
+         [](Scenario& game) {
+           game.WaitUntil("the news of the raid", [&] { return game.ShowsText("敌人偷袭"); });
+           game.TapWhenReady("Popup/CloseBtn");
+           game.WalkTo({3, 0, 0});
+           game.WalkTo({0, 0, 8});
+           game.TapWhenReady("Action/Repair");
+           game.TapWhenReady("RepairButton");
+           game.TapWhenReady("OpenBarracks");
+         }},
+    {.name = "FarmStage",
+     .island = {0, 0, 2},
+     .begin =
+         [] {
+           Store::farmData = {.cropCycle = CropCycle::Grow};
+           Store::SaveFarmData();
+         },
+     .start = [] { return Store::farmData.lastWorkDate; }},
+};
+
+class WaitTest : public testing::TestWithParam<Wait> {
+ protected:
+  const Wait& wait = GetParam();
+  Scenario game{
+      R"({"PlayerData": {"level": 5},
+          "GameResources": {"allResources": {"0": 400, "30": 80, "3": 30, "20": 135, "10": 4, "11": 2, "12": 2}}})"};
+};
+
+TEST_P(WaitTest, LastsNoLongerThanItsLengthOnAClockSetBack) {
+  wait.begin();
+  game.Reopen(-24 * kHour);
+  game.Visit(wait.island.x, wait.island.z);
+  if (wait.look) wait.look(game);
+  game.Wait(1.1);
+
+  // It starts again when it is first seen.
+  EXPECT_LE(wait.start(), Time::Now());
+  EXPECT_GT(wait.start(), Time::Now() - 10min);
+  game.Reopen();
+  EXPECT_LE(wait.start(), Time::Now()) << "after a restart";
+  EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(, WaitTest, testing::ValuesIn(kWaits),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace velmarin

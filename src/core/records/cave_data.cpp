@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/records/level_exp.h"
+#include "core/wall_clock.h"
 #include "engine/math/math.h"
 #include "engine/math/random.h"
 
@@ -22,7 +23,7 @@ bool DrawLuck() {
 }  // namespace
 
 void CaveData::Init() {
-  lastGetResDateTime = Time::Now();
+  WallClock::Restamp(lastGetResDateTime);
   caveRes = {{ResourcesType::IronOre, 0}, {ResourcesType::GoldOre, 0}};
 }
 
@@ -37,8 +38,7 @@ int CaveData::GetResCount() const {
 int CaveData::GetMaxExp() const { return ToCount(GetCapacity() * (level + 2.0)); }
 
 void CaveData::UpdateRes() {
-  const DateTime now = Time::Now();
-  const double produced = std::floor(TotalSeconds(now - lastGetResDateTime) * kOrePerSecond);
+  const double produced = std::floor(TotalSeconds(WallClock::Since(lastGetResDateTime)) * kOrePerSecond);
   if (produced <= 0) return;
 
   const double room = std::max(static_cast<double>(GetCapacity()) - GetResCount(), 0.0);
@@ -49,7 +49,7 @@ void CaveData::UpdateRes() {
     if (item.type == ResourcesType::IronOre) item.count = AddCounts(item.count, batch - gold);
     if (item.type == ResourcesType::GoldOre) item.count = AddCounts(item.count, gold);
   }
-  lastGetResDateTime = now;
+  WallClock::Restamp(lastGetResDateTime);
 }
 
 void CaveData::AddExp(int addValue) { AddLevelExp(*this, addValue); }

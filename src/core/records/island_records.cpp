@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/wall_clock.h"
+
 namespace velmarin {
 
 float OfflineResData::GetMaxOfflineHour() const {
@@ -23,7 +25,7 @@ std::vector<GameResourceItem> OfflineResData::GetItems(float hours) const {
 
 void OfflineResData::Restart() {
   offlineHour = 0;
-  lastOfflineTime = Time::Now();
+  WallClock::Restamp(lastOfflineTime);
 }
 
 }  // namespace velmarin

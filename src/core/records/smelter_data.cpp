@@ -1,6 +1,6 @@
 #include "core/records/smelter_data.h"
 
-#include <algorithm>
+#include "core/wall_timer.h"
 
 namespace velmarin {
 
@@ -12,10 +12,13 @@ void SmelterData::Init() {
   inResCount = 0;
 }
 
+TimeSpan SmelterData::BatchLength() const {
+  if (inResCount <= 0) return TimeSpan::zero();
+  return FromSeconds(static_cast<float>(inResCount) / rate / static_cast<float>(proportion));
+}
+
 double SmelterData::SecondsLeft() const {
-  if (inResCount <= 0) return 0;
-  const float duration = static_cast<float>(inResCount) / rate / static_cast<float>(proportion);
-  return std::max(duration - TotalSeconds(Time::Now() - lastSetResTime), 0.0);
+  return TotalSeconds(WallTimer{lastSetResTime, BatchLength()}.Remaining());
 }
 
 }  // namespace velmarin

@@ -20,6 +20,8 @@ struct SmelterData {
   // Ends the batch, and with it the fuel.
   void Init();
   bool IsFueled() const { return lastAddWoodTime != kNever; }
+  // How long the batch takes from `lastSetResTime`; 0 when there is none.
+  TimeSpan BatchLength() const;
   // Until the batch is done, by the wall clock; 0 when it is, or when there is none.
   double SecondsLeft() const;
   static constexpr int GetMaxCapacity() { return 20000; }
