@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_rect.h"
+#include "ui/world_widget_room.h"
 
 namespace velmarin {
 namespace {
@@ -68,7 +69,7 @@ void ItemHealthUi::OnFrame() {
 
 void ItemHealthUi::OnAfterFrame() {
   if (followTarget) targetPosition_ = followTarget->Position() + offset + kUp * followTarget->LocalScale().y;
-  object.Require<UiRect>().SetScreenPosition(Vec2(GameTools::UiWorldToScreenPoint(targetPosition_)));
+  WorldWidgetRoom::Place(object.Require<UiRect>(), Vec2(GameTools::UiWorldToScreenPoint(targetPosition_)));
 }
 
 void ItemHealthUi::Despawn() {

@@ -3,10 +3,12 @@
 #include "content/ui/hud.h"
 #include "content/ui/widgets.h"
 #include "control/game_control.h"
+#include "engine/ui/fade_group.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/ui_fixture.h"
 #include "ui/resource_item_root.h"
 #include "ui/ui_manager.h"
+#include "ui/world_widget_room.h"
 
 namespace velmarin {
 namespace {
@@ -24,7 +26,8 @@ class MainCanvas : public UiFixture {
   UiManager& ui = BuildMainCanvas(Object::Create("Scene"), control);
 };
 
-TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
+// The island's HUD with every slot full; its parts, the joystick's touch area first.
+std::vector<Object*> FillHud(UiManager& ui, const GameControl& control) {
   const Object& layer = *ui.islandPanel;
   for (const auto& [slot, capacity] :
        {std::pair{hud::Slot::Left, 6}, {hud::Slot::Right, 6}, {hud::Slot::Thumb, 4}}) {
@@ -40,6 +43,11 @@ TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
     if (slot == parts.front()) continue;
     for (Object* part : slot->Children()) parts.push_back(part);
   }
+  return parts;
+}
+
+TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
+  const std::vector<Object*> parts = FillHud(ui, control);
   for (const Vec2Int& screen : {Vec2Int(720, 960), Vec2Int(540, 960), Vec2Int(540, 1260)}) {
     app.Resize(screen);
     for (const Object* part : parts) {
@@ -50,6 +58,39 @@ TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
             << part->Path() << " and " << other->Path();
       }
     }
+  }
+}
+
+// Hung from the middle of each part of the HUD, from the corners of the screen and from its middle.
+TEST_F(MainCanvas, AWidgetOverTheWorldKeepsInsideTheScreenAndOffTheHudOnAnyScreen) {
+  std::vector<Object*> parts = FillHud(ui, control);
+  // Only the ring of the joystick is seen.
+  parts.front() = &control.joystick->object.At("Ring");
+  // As large as the treasure miner's bubble, and hung by its foot.
+  UiRect& widget =
+      UiRect::Create(ui.worldWidgetRoom->object, "Bubble").Sized({330, 142}).Pin(anchor::kBottom);
+  const auto& fade = widget.object.GetOrAdd<FadeGroup>();
+  for (const Vec2Int& screen : {Vec2Int(720, 960), Vec2Int(540, 960), Vec2Int(540, 1260)}) {
+    app.Resize(screen);
+    const Vec2 size(screen);
+    std::vector<std::pair<std::string, Vec2>> points{{"the middle", size / 2.0f},
+                                                     {"the bottom left", {}},
+                                                     {"the top right", size},
+                                                     {"the right edge", {size.x, size.y / 2}}};
+    for (const Object* part : parts)
+      points.emplace_back(part->Path(), kit::RectOf(*part).ScreenRect().Center());
+    for (const auto& [from, point] : points) {
+      WorldWidgetRoom::Place(widget, point);
+      const Rect area = widget.ScreenRect();
+      const std::string where = fmt::format("from {} on {} by {}", from, screen.x, screen.y);
+      EXPECT_EQ(area.Within({{}, size}).Size(), area.Size()) << where;
+      for (const Object* part : parts) {
+        EXPECT_TRUE(area.Within(kit::RectOf(*part).ScreenRect()).IsEmpty()) << part->Path() << " " << where;
+      }
+    }
+    WorldWidgetRoom::Place(widget, size / 2.0f);
+    EXPECT_EQ(widget.ScreenPosition(), size / 2.0f) << "in the open it hangs where it belongs";
+    EXPECT_EQ(fade.alpha, 1);
   }
 }
 
