@@ -70,7 +70,7 @@ void ItemHealthUi::OnFrame() {
 }
 
 // A bar gives way to those of things hit after its own, so that of two trees side by side the one being hit
-// shows its figures in full, and the other's bar moves aside or fades.
+// shows its figures where they belong, and the other's bar stacks beside them.
 void ItemHealthUi::OnAfterFrame() {
   if (followTarget) targetPosition_ = followTarget->Position() + offset + kUp * followTarget->LocalScale().y;
   newer_.clear();

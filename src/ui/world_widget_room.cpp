@@ -23,6 +23,16 @@ Rect Span(Rect a, Rect b) {
   return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
+// Captions hang below their buttons, and badges stand out of them.
+Rect SpanOfShown(const Object& part) {
+  Rect span = part.Require<UiRect>().ScreenRect();
+  for (int i = 0; i < part.ChildCount(); ++i) {
+    const Object& child = part.Child(i);
+    if (child.IsActive() && child.Get<UiRect>()) span = Span(span, SpanOfShown(child));
+  }
+  return span;
+}
+
 }  // namespace
 
 std::span<const Rect> WorldWidgetRoom::Covers() {
@@ -32,12 +42,7 @@ std::span<const Rect> WorldWidgetRoom::Covers() {
   coverRects_.clear();
   for (const Ref<Object>& part : covers_) {
     if (!part || !part->IsActive()) continue;
-    Rect span = part->Require<UiRect>().ScreenRect();
-    for (int i = 0; i < part->ChildCount(); ++i) {
-      const Object& child = part->Child(i);
-      if (const auto* rect = child.Get<UiRect>(); rect && child.IsActive())
-        span = Span(span, rect->ScreenRect());
-    }
+    const Rect span = SpanOfShown(*part);
     if (!span.IsEmpty()) coverRects_.push_back(Grown(span, kMargin * Canvas::Scale()));
   }
   return coverRects_;
@@ -57,8 +62,8 @@ void WorldWidgetRoom::Place(UiRect& widget, Vec2 point, std::span<const Rect> ot
   const float margin = kMargin * Canvas::Scale();
   const Vec2 step = MoveClear(extent, Grown({safe.min, safe.max}, -margin), room->placing_);
   widget.SetScreenPosition(point + step);
-  const Vec2 away = glm::abs(step) / glm::max(extent.Size(), Vec2(1));
-  widget.object.GetOrAdd<FadeGroup>().alpha = std::clamp(2 - 2 * std::max(away.x, away.y), 0.0f, 1.0f);
+  const float away = Length(step) / std::max({extent.Size().x, extent.Size().y, 1.0f});
+  widget.object.GetOrAdd<FadeGroup>().alpha = std::clamp(2 - 2 * away, 0.0f, 1.0f);
 }
 
 }  // namespace velmarin

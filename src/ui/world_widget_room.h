@@ -18,9 +18,9 @@ class WorldWidgetRoom final : public Component {
   void AddCover(Object& part) { covers_.emplace_back(part); }
 
   // Puts the pivot of `widget` on `point`, then moves the widget as little as takes it into the room and off
-  // `others`. The further it has to go, the fainter it is: it shows in full up to half its size away, and is
-  // gone at its whole size, as by then it hardly belongs to its thing. `height`, in reference pixels, is how
-  // far above its bottom the widget reaches where that is more than its rectangle.
+  // `others`. The further it has to go, the fainter it is: it shows in full up to half its length away, and
+  // is gone at its whole length, as by then it hardly belongs to its thing. `height`, in reference pixels, is
+  // how far above its bottom the widget reaches where that is more than its rectangle.
   static void Place(UiRect& widget, Vec2 point, std::span<const Rect> others = {}, float height = 0);
 
  private:
