@@ -13,8 +13,8 @@ namespace velmarin {
 
 class WorldWidgetRoom final : public Component {
  public:
-  // Kept clear of while it is active: the span of it and of its active children, as a column of buttons is
-  // one thing to keep off.
+  // Kept clear of while it is active: the span of it and of all that is shown in it, as a column of buttons
+  // is one thing to keep off.
   void AddCover(Object& part) { covers_.emplace_back(part); }
 
   // Puts the pivot of `widget` on `point`, then moves the widget as little as takes it into the room and off

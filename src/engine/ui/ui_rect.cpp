@@ -8,7 +8,7 @@
 namespace velmarin {
 
 // The nearest clear place has each side either where it was or against an edge of the area or of a cover, so
-// trying every such pair of moves finds it. Nothing is gathered, as widgets are placed so every frame.
+// trying every such pair of moves finds it. It takes no memory, as widgets are placed by it every frame.
 Vec2 MoveClear(Rect rect, Rect area, std::span<const Rect> covers) {
   const Vec2 low = area.min - rect.min;
   const Vec2 high = glm::max(area.max - rect.max, low);
