@@ -17,22 +17,6 @@ constexpr float kMargin = 12;
 
 Rect Grown(Rect rect, float by) { return {rect.min - by, rect.max + by}; }
 
-Rect Span(Rect a, Rect b) {
-  if (a.IsEmpty()) return b;
-  if (b.IsEmpty()) return a;
-  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
-// Captions hang below their buttons, and badges stand out of them.
-Rect SpanOfShown(const Object& part) {
-  Rect span = part.Require<UiRect>().ScreenRect();
-  for (int i = 0; i < part.ChildCount(); ++i) {
-    const Object& child = part.Child(i);
-    if (child.IsActive() && child.Get<UiRect>()) span = Span(span, SpanOfShown(child));
-  }
-  return span;
-}
-
 }  // namespace
 
 std::span<const Rect> WorldWidgetRoom::Covers() {
@@ -42,7 +26,7 @@ std::span<const Rect> WorldWidgetRoom::Covers() {
   coverRects_.clear();
   for (const Ref<Object>& part : covers_) {
     if (!part || !part->IsActive()) continue;
-    const Rect span = SpanOfShown(*part);
+    const Rect span = part->Require<UiRect>().ShownScreenRect();
     if (!span.IsEmpty()) coverRects_.push_back(Grown(span, kMargin * Canvas::Scale()));
   }
   return coverRects_;

@@ -25,6 +25,7 @@ Vec2 MoveClear(Rect rect, Rect area, std::span<const Rect> covers) {
     const Rect core{rect.min + step + kTouch, rect.max + step - kTouch};
     return std::ranges::none_of(covers, [&](const Rect& cover) { return core.Overlaps(cover); });
   };
+  if (isClear(inside)) return inside;
   const std::size_t choices = 1 + 2 * covers.size();
   std::optional<Vec2> best;
   for (std::size_t i = 0; i < choices; ++i) {
@@ -117,6 +118,16 @@ void UiRect::SetScreenPosition(Vec2 point) {
 }
 
 Rect UiRect::ScreenRect() const { return FrameOf(object).Bounds(); }
+
+Rect UiRect::ShownScreenRect() const {
+  std::optional<Rect> span;
+  VisitUiNodes(object, [&span](const UiNode& node) {
+    const Rect place = node.frame.Bounds();
+    if (place.IsEmpty()) return;
+    span = span ? Rect{glm::min(span->min, place.min), glm::max(span->max, place.max)} : place;
+  });
+  return span.value_or(Rect{});
+}
 
 Vec2 UiRect::ScreenToLocal(Vec2 point) const { return FrameOf(object).ToLocal(point); }
 

@@ -107,6 +107,9 @@ class UiRect final : public Component {
   Vec2 ScreenPosition() const;
   void SetScreenPosition(Vec2 point);
   Rect ScreenRect() const;
+  // The span of it and of all that is shown in it, such as the captions that hang below buttons; empty when
+  // nothing of it has a size.
+  Rect ShownScreenRect() const;
   // A screen point in reference pixels from this rectangle's bottom left.
   Vec2 ScreenToLocal(Vec2 point) const;
   Vec2 LocalToScreen(Vec2 point) const;

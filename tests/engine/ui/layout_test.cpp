@@ -37,6 +37,17 @@ TEST_F(UiLayout, AScreenPositionHoldsUnderATurnedAndScaledParent) {
   EXPECT_LT(Length(child.ScreenPosition() - Vec2(123, 456)), 0.01f);
 }
 
+TEST_F(UiLayout, TheShownSpanTakesInWhatHangsOutAndNothingHiddenOrFlat) {
+  const UiRect& button = Box({100, 300}, {200, 200});
+  const UiRect& caption =
+      UiRect::Create(button.object, "Caption").Sized({240, 40}).Pin(anchor::kBottom, {0, -20});
+  UiRect::Create(button.object, "Hidden").Sized({50, 50}).Pin(anchor::kTop, {0, 400}).object.Hide();
+  UiRect::Create(button.object, "Flat").Sized({}).Pin(anchor::kTopLeft, {-300, 0});
+  const Rect shown = button.ShownScreenRect();
+  EXPECT_EQ(shown.min, glm::min(button.ScreenRect().min, caption.ScreenRect().min));
+  EXPECT_EQ(shown.max, glm::max(button.ScreenRect().max, caption.ScreenRect().max));
+}
+
 TEST_F(UiLayout, GroupsFitTheirShownChildren) {
   UiRect& column = Box({}, {400, 0}).FitHeight();
   column.object.Add<LayoutGroup>(LayoutGroup::Kind::Column, 10, Insets::All(20));
