@@ -9,7 +9,6 @@ namespace velmarin {
 
 class Label;
 class Slider;
-class UiRect;
 
 class IslandTipsUi final : public Component {
  public:
@@ -41,7 +40,6 @@ class IslandTipsUi final : public Component {
   void OnEnable() override;
   void OnAfterFrame() override { Follow(); }
   void Follow();
-  void FadeUnderHeading(const UiRect& rect);
 
   Vec3 targetPosition_ = kZero;
   Tween slide_;

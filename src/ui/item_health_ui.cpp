@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/game_tools.h"
 #include "core/pools/pool_object_control.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_rect.h"
+#include "ui/world_widget_room.h"
 
 namespace velmarin {
 namespace {
@@ -41,6 +43,7 @@ void ItemHealthUi::SetSliderValue(float value, int curHealth, int maxHealth) {
   const bool isQuick = Time::Game() - activeTime_ < kQuickSuccession;
   delayTime_ = isQuick ? 0 : kQuickSuccession;
   speed_ = isQuick ? kQuickSpeed : 1 / animTime;
+  lastSetSliderTime_ = Time::Game();
   healthText->text = value == 0 ? std::string()
                                 : fmt::format("{0}/{1}", GameTools::GetShortNumber(curHealth),
                                               GameTools::GetShortNumber(maxHealth));
@@ -66,9 +69,21 @@ void ItemHealthUi::OnFrame() {
   }
 }
 
+// A bar gives way to those of things hit after its own, so that of two trees side by side the one being hit
+// shows its figures where they belong, and the other's bar stacks beside them.
 void ItemHealthUi::OnAfterFrame() {
   if (followTarget) targetPosition_ = followTarget->Position() + offset + kUp * followTarget->LocalScale().y;
-  object.Require<UiRect>().SetScreenPosition(Vec2(GameTools::UiWorldToScreenPoint(targetPosition_)));
+  newer_.clear();
+  const Object& bars = *object.Parent();
+  for (int i = 0; i < bars.ChildCount(); ++i) {
+    const Object& sibling = bars.Child(i);
+    const auto* bar = sibling.Get<ItemHealthUi>();
+    if (bar && bar != this && sibling.IsActive() && bar->lastSetSliderTime_ > lastSetSliderTime_) {
+      newer_.push_back(sibling.Require<UiRect>().ScreenRect());
+    }
+  }
+  WorldWidgetRoom::Place(object.Require<UiRect>(), Vec2(GameTools::UiWorldToScreenPoint(targetPosition_)),
+                         newer_);
 }
 
 void ItemHealthUi::Despawn() {

@@ -1,9 +1,12 @@
 // The health bar that appears over a tree or a chest while it is being hit.
 #pragma once
 
+#include <vector>
+
 #include "engine/math/color.h"
 #include "engine/math/curve.h"
 #include "engine/scene/object.h"
+#include "engine/ui/ui_rect.h"
 
 namespace velmarin {
 
@@ -36,6 +39,9 @@ class ItemHealthUi final : public Component {
   float sliderValue_ = 1;
   float tempTime_ = 0;
   double activeTime_ = 0;
+  double lastSetSliderTime_ = -1;
+  // The bars hit after it, gathered anew each frame.
+  std::vector<Rect> newer_;
   float delayTime_ = 0;
   float speed_ = 0;
   bool isAnimEnd_ = false;

@@ -32,6 +32,7 @@ class VisableTowerPanel;
 class UiRect;
 class SmelterAddWoodPanel;
 class SmelterPanel;
+class WorldWidgetRoom;
 
 class UiManager final : public Component {
  public:
@@ -44,6 +45,8 @@ class UiManager final : public Component {
   Ref<Object> mapPanel;
   Ref<Object> tipsRoot;
   Ref<Object> littleFloatTextRoot;
+  // Where the widgets over the world may lie, clear of the HUD.
+  Ref<WorldWidgetRoom> worldWidgetRoom;
 
   // What is shown over everything. The float text's parent is what is shown and hidden.
   Ref<Label> floatText;
@@ -88,7 +91,7 @@ class UiManager final : public Component {
   // The world map, and the ways to it.
   Ref<AnimatedButton> mapButton;
   Ref<Label> mapIndexText;
-  // The pill at its top, under which the islands' markers fade.
+  // The pill at its top, which the islands' markers keep clear of.
   Ref<UiRect> mapHeading;
   Ref<IslandDataPanel> islandDataPanel;
   Ref<VisableTowerPanel> visableTowerPanel;

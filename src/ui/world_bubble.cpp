@@ -4,6 +4,7 @@
 #include "core/game_tools.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_rect.h"
+#include "ui/world_widget_room.h"
 
 namespace velmarin {
 
@@ -14,7 +15,7 @@ Object& WorldBubble::Bubble() {
 
 void WorldBubble::OnAfterFrame() {
   const Vec3 point = object.Position() + offset;
-  Bubble().Require<UiRect>().SetScreenPosition(Vec2(GameTools::UiWorldToScreenPoint(point)));
+  WorldWidgetRoom::Place(Bubble().Require<UiRect>(), Vec2(GameTools::UiWorldToScreenPoint(point)));
   bubble_->SetShown(Camera::Main() && Camera::Main()->WorldToScreen(point).z > 0);
 }
 

@@ -7,7 +7,9 @@
 #include "core/game_data_manager.h"
 #include "core/game_tools.h"
 #include "core/sound_manager.h"
+#include "engine/ui/fade_group.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "support/scenario.h"
 #include "ui/item_health_ui.h"
 #include "ui/ui_manager.h"
@@ -151,6 +153,30 @@ TEST(FellingTest, AFelledTreesBarEmptiesWithoutFiguresAndShrinksAwayWithinASecon
   EXPECT_LT(bar.object.LocalScale().x, 1);
   game.Wait(0.3);
   EXPECT_THAT(game.All<ItemHealthUi>(), IsEmpty());
+}
+
+TEST(FellingTest, OfTwoTreesSideBySideTheBarOfTheOneHitLastShowsInFullAndTheOtherGivesWay) {
+  Scenario game;
+  const Vec3 ahead = Game().playerRobot->object.Position() + kForward * 3.0f;
+  std::vector<Object*> trees;
+  for (const Vec3& side : {kZero, kRight * 0.5f}) {
+    trees.push_back(&Object::Create("Stand-in", Game().curIsland->object));
+    trees.back()->SetPosition(ahead + side);
+    Game().SetItemOrigHealth(*trees.back(), 100, 100);
+  }
+  const auto barOf = [](Object* tree) -> ItemHealthUi& { return *Game().itemHealthUiDic.at(Ref(tree)); };
+  for (const int last : {1, 0, 1}) {
+    Game().DoTreeDamage(*trees[1 - last], 1, false);
+    game.Frames(1);
+    Game().DoTreeDamage(*trees[last], 1, false);
+    game.Frames(2);
+    const UiRect& hit = barOf(trees[last]).object.Require<UiRect>();
+    const UiRect& other = barOf(trees[1 - last]).object.Require<UiRect>();
+    EXPECT_EQ(hit.object.Require<FadeGroup>().alpha, 1) << last;
+    EXPECT_LT(Length(hit.ScreenPosition() - game.ScreenPointOf(trees[last]->Position() + kUp * 4.0f)), 0.01f)
+        << last;
+    EXPECT_TRUE(hit.ScreenRect().Within(other.ScreenRect()).IsEmpty()) << last;
+  }
 }
 
 TEST(FellingTest, AMalformedTreeIsLoggedAndASecondBlowPaysNothing) {

@@ -210,24 +210,42 @@ TEST(MapTest, TheMapFollowsADragAndOnlyAShortStillPressIsATap) {
   EXPECT_TRUE(press(0.8, 50));
 }
 
-TEST(MapTest, AMarkerFadesUnderTheHeadingAndOnlyThere) {
+TEST(MapTest, AMarkerKeepsClearOfTheHeadingAndTheIslandPanelAndFadesUnderThem) {
   MapScenario game(R"({"MapTileData": {"0,0,0": {"visableDistance": 2}}})");
   game.OpenMap();
-  const auto alphaOf = [&game](Vec3Int index) {
-    return game.Tile(index).islandTipsUi->object.Require<FadeGroup>().alpha;
+  const auto markerOf = [&game](Vec3Int index) -> const Object& {
+    return game.Tile(index).islandTipsUi->object;
+  };
+  const auto alphaOf = [&](Vec3Int index) { return markerOf(index).Require<FadeGroup>().alpha; };
+  // The drags start away from the panel, which takes them.
+  const auto bringHomeTo = [&game](Vec2 goal, Vec2 from) {
+    for (int drags = 0; drags < 10 && Length(goal - game.PointOf(kBirthIsland)) > 6; ++drags) {
+      const Vec2 way = goal - game.PointOf(kBirthIsland);
+      game.Drag(from, from + Normalize(way) * std::min(Length(way), 200.0f));
+      game.Wait(1);
+    }
+    ASSERT_NEAR(game.PointOf(kBirthIsland).y, goal.y, 6);
   };
   EXPECT_EQ(alphaOf(kBirthIsland), 1);
   const Rect heading = Ui().mapHeading->ScreenRect();
-  const Vec2 goal{heading.Center().x, heading.min.y};
-  for (int drags = 0; drags < 10 && Length(goal - game.PointOf(kBirthIsland)) > 15; ++drags) {
-    const Vec2 way = goal - game.PointOf(kBirthIsland);
-    game.Drag(Vec2(270, 400), Vec2(270, 400) + Normalize(way) * std::min(Length(way), 200.0f));
-    game.Wait(1);
-  }
-  ASSERT_NEAR(game.PointOf(kBirthIsland).y, heading.min.y, 15);
+  bringHomeTo({heading.Center().x, heading.min.y}, {270, 400});
   EXPECT_LT(alphaOf(kBirthIsland), 0.05f);
   ASSERT_TRUE(game.Tile(kForest).islandTipsUi);
   EXPECT_EQ(alphaOf(kForest), 1) << "below the heading";
+
+  game.TapTile(kBirthIsland);
+  ASSERT_TRUE(Ui().islandDataPanel->object.IsActive());
+  const Object& dock = *Ui().islandDataPanel->object.Parent();
+  const Rect controls = dock.At<UiRect>("Controls").ScreenRect();
+  // Its tile just under the top of the dock, the marker would be cut in half by it.
+  bringHomeTo({controls.Center().x, controls.max.y - 60}, {270, 700});
+  const Rect marker = markerOf(kBirthIsland).Require<UiRect>().ScreenRect();
+  for (const Object* part : dock.Children()) {
+    EXPECT_TRUE(marker.Within(part->Require<UiRect>().ScreenRect()).IsEmpty()) << part->Path();
+  }
+  EXPECT_EQ(alphaOf(kBirthIsland), 1);
+  bringHomeTo({controls.Center().x, controls.max.y - 150}, {270, 700});
+  EXPECT_LT(alphaOf(kBirthIsland), 0.05f);
 }
 
 TEST(MapTest, AMissingOrBrokenMapFileLeavesTheHomeIslandPlayable) {

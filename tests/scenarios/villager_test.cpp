@@ -4,12 +4,14 @@
 
 #include "actors/interaction.h"
 #include "actors/people/civilian.h"
+#include "content/ui/hud.h"
 #include "control/game_control.h"
 #include "core/game_data_manager.h"
 #include "core/game_tools.h"
 #include "core/messages/global_message_event_receiver.h"
 #include "engine/ui/image.h"
 #include "support/scenario.h"
+#include "ui/human_task_panel.h"
 #include "ui/ui_manager.h"
 #include "world/map/island_tile.h"
 #include "world/map/world_grid.h"
@@ -119,6 +121,35 @@ TEST(VillagerTest, ARefusedMainRequestComesBackAndADoneOneDoesNot) {
   EXPECT_TRUE(GameDataManager::mapTileDataDic.at({-4, 0, 5}).isPredicted);
   game.Visit(-3, 2);
   EXPECT_THAT(Askers(game, true), testing::IsEmpty());
+}
+
+TEST(VillagerTest, OfTwoAskersWithinReachOnlyTheNearerOffersToTalk) {
+  Scenario game;
+  game.Visit(-3, 2);
+  game.TapWhenReady("Popup/CloseBtn");  // The news of the raided warehouse.
+  Civilian& storyteller = WaitForAsker(game, true);
+  Civilian& asker = WaitForAsker(game, false);
+  const Object& row = hud::SlotOf(*Ui().islandPanel, hud::Slot::Action);
+  const auto talks = [&row] {
+    const std::vector<Object*> buttons = row.Children();
+    return std::ranges::count_if(
+        buttons, [](const Object* button) { return button->name == "Talk" && button->IsActive(); });
+  };
+  // Where the robot stands, the one at the meeting's right is the nearer.
+  const Vec3 meeting = storyteller.object.Position();
+  for (Civilian* nearer : {&storyteller, &asker, &storyteller}) {
+    Civilian* farther = nearer == &storyteller ? &asker : &storyteller;
+    nearer->object.SetPosition(meeting + kRight * 1.5f);
+    farther->object.SetPosition(meeting - kRight * 1.5f);
+    game.Place(GroundPoint(meeting) + Vec2(1.5f, -2));
+    game.WaitUntil("both to stop",
+                   [&] { return nearer->interaction->isEnter && farther->interaction->isEnter; });
+    game.Wait(0.2);
+    EXPECT_EQ(talks(), 1);
+    game.TapWhenReady("Talk");
+    EXPECT_EQ(Ui().humanTaskPanel->owner.Get(), nearer);
+    game.TapOn("Popup/CloseBtn");
+  }
 }
 
 TEST(VillagerTest, EachMainRequestIsOnItsIslandAndLeadsOn) {

@@ -9,6 +9,7 @@
 #include "ui/island_data_panel.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/show_hide_events.h"
+#include "ui/world_widget_room.h"
 #include "world/map/map_camera_control.h"
 
 namespace velmarin {
@@ -74,6 +75,8 @@ void BuildMapHud(UiManager& ui, GameControl& control) {
   AddControls(dock, control, panel);
   panel.object.MoveToEnd();
   BindIslandPanel(ui, panel);
+  ui.worldWidgetRoom->AddCover(ui.mapHeading->object);
+  ui.worldWidgetRoom->AddCover(dock);
 
   ui.mapButton = hud::AddButton(*ui.islandPanel, hud::Slot::Thumb, "Map", icons::Map(), "地图");
   ui.mapButton->onClick.Listen(control, [&control] { control.ShowMap(); });

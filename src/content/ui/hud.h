@@ -10,6 +10,7 @@
 //   +-------------------------------+
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "content/ui/kit.h"
@@ -43,6 +44,8 @@ enum class Slot {
   // Up to four round buttons under the right thumb, from the corner outward: camera, skill and map.
   Thumb,
 };
+inline constexpr std::array kSlots{Slot::Player,  Slot::Status, Slot::Left, Slot::Right,
+                                   Slot::Notices, Slot::Action, Slot::Thumb};
 
 // Fills a layer with the empty slots.
 void BuildSlots(Object& layer);

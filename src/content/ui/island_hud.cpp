@@ -8,6 +8,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/pointer_handler.h"
 #include "ui/ui_manager.h"
+#include "ui/world_widget_room.h"
 
 namespace velmarin {
 namespace {
@@ -83,6 +84,8 @@ void BuildIslandHud(UiManager& ui, GameControl& control) {
   Object& layer = *ui.islandPanel;
   hud::BuildSlots(layer);
   control.joystick = AddJoystick(layer);
+  for (const hud::Slot slot : hud::kSlots) ui.worldWidgetRoom->AddCover(hud::SlotOf(layer, slot));
+  ui.worldWidgetRoom->AddCover(control.joystick->object.At("Ring"));
   AddCameraTurn(layer, control);
   AddSkillButton(ui);
   AddIslandLevel(layer, ui);

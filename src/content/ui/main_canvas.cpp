@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/fade_group.h"
 #include "ui/ui_manager.h"
+#include "ui/world_widget_room.h"
 
 namespace velmarin {
 namespace {
@@ -95,6 +96,7 @@ UiManager& BuildMainCanvas(Object& scene, GameControl& control) {
   UiManager& ui = canvas.Add<UiManager>();
 
   Object& world = AddLayer(canvas, "WorldWidgets");
+  ui.worldWidgetRoom = world.Add<WorldWidgetRoom>();
   // The bars lie lowest: the wood that a felling pays rises right through its bar.
   ui.itemHealthUiRoot = AddLayer(world, "HealthBars");
   control.uiObjectPoolRoot = AddLayer(world, "Pools");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "actors/robot/robot.h"
 #include "content/models/robot.h"
@@ -12,6 +13,7 @@
 #include "core/game_tools.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/base/per_run.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/tween.h"
@@ -68,6 +70,8 @@ class ClearOfRobot final : public Component {
   float rest_;
 };
 
+// Of the zones that the robot is in and that offer a button of one name, only the nearest shows it: two
+// villagers that both ask give one "交谈", for the one that the robot has walked up to.
 class NearbyButton final : public Component {
  public:
   NearbyButton(Interaction& zone, NearbyAction offer) : offer_(std::move(offer)) {
@@ -79,8 +83,29 @@ class NearbyButton final : public Component {
   Event<AnimatedButton&> onMade;
 
  private:
+  static inline auto& offering = PerRun<std::vector<Ref<NearbyButton>>>();
+
+  void OnCreate() override {
+    std::erase_if(offering, [](const Ref<NearbyButton>& other) { return !other; });
+    offering.emplace_back(this);
+  }
+
+  bool IsOffered() const { return !offer_.isOffered || offer_.isOffered(); }
+
+  bool IsNearestOfItsName() const {
+    const Robot* robot = Game().playerRobot.Get();
+    if (!robot) return true;
+    const auto distance = [robot](const NearbyButton& zone) {
+      return SqrLength(zone.object.Position() - robot->object.Position());
+    };
+    return std::ranges::none_of(offering, [&](const Ref<NearbyButton>& other) {
+      return other && other.Get() != this && other->IsRunning() && other->offer_.name == offer_.name &&
+             other->IsOffered() && distance(*other) < distance(*this);
+    });
+  }
+
   void OnFrame() override {
-    if (offer_.isOffered && !offer_.isOffered()) return Withdraw();
+    if (!IsOffered() || !IsNearestOfItsName()) return Withdraw();
     if (button_) return;
     Object& slot = hud::SlotOf(*Ui().islandPanel, hud::Slot::Action);
     if (!slot.Get<ClearOfRobot>()) slot.Add<ClearOfRobot>(slot.Require<UiRect>());

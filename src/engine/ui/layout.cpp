@@ -151,4 +151,8 @@ void VisitUiNodes(const std::function<void(const UiNode&)>& visit) {
   });
 }
 
+void VisitUiNodes(Object& root, const std::function<void(const UiNode&)>& visit) {
+  if (root.IsActive()) Walk(visit).Enter(root, FrameOf(root), {.clip = {{}, App::ScreenSize()}});
+}
+
 }  // namespace velmarin

@@ -47,5 +47,7 @@ inline Roster<Canvas>& shownCanvases = PerRun<Roster<Canvas>>();
 UiFrame FrameOf(const Object& object);
 // From the back to the front. The visit must not change the tree.
 void VisitUiNodes(const std::function<void(const UiNode&)>& visit);
+// The same for one object and those below it.
+void VisitUiNodes(Object& root, const std::function<void(const UiNode&)>& visit);
 
 }  // namespace velmarin

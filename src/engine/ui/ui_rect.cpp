@@ -1,8 +1,44 @@
 #include "engine/ui/ui_rect.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/ui/layout.h"
 
 namespace velmarin {
+
+// The nearest clear place has each side either where it was or against an edge of the area or of a cover, so
+// trying every such pair of moves finds it. It takes no memory, as widgets are placed by it every frame.
+Vec2 MoveClear(Rect rect, Rect area, std::span<const Rect> covers) {
+  const Vec2 low = area.min - rect.min;
+  const Vec2 high = glm::max(area.max - rect.max, low);
+  const Vec2 inside = glm::clamp(Vec2(0), low, high);
+  // The first is where it was, kept inside; then the two sides of each cover.
+  const auto stepAlong = [&](int axis, std::size_t choice) {
+    if (choice == 0) return inside[axis];
+    const Rect& cover = covers[(choice - 1) / 2];
+    return choice % 2 ? cover.min[axis] - rect.max[axis] : cover.max[axis] - rect.min[axis];
+  };
+  // Against an edge, rounding must not count as lying over it.
+  constexpr float kTouch = 0.01f;
+  const auto isClear = [&](Vec2 step) {
+    const Rect core{rect.min + step + kTouch, rect.max + step - kTouch};
+    return std::ranges::none_of(covers, [&](const Rect& cover) { return core.Overlaps(cover); });
+  };
+  if (isClear(inside)) return inside;
+  const std::size_t choices = 1 + 2 * covers.size();
+  std::optional<Vec2> best;
+  for (std::size_t i = 0; i < choices; ++i) {
+    const float x = stepAlong(0, i);
+    if (x < low.x || x > high.x) continue;
+    for (std::size_t j = 0; j < choices; ++j) {
+      const Vec2 step{x, stepAlong(1, j)};
+      if (step.y < low.y || step.y > high.y || (best && Length(step) >= Length(*best))) continue;
+      if (isClear(step)) best = step;
+    }
+  }
+  return best.value_or(inside);
+}
 
 UiRect& UiRect::Create(Object& parent, std::string name) {
   return parent.AddChild(std::move(name)).Add<UiRect>();
@@ -82,6 +118,16 @@ void UiRect::SetScreenPosition(Vec2 point) {
 }
 
 Rect UiRect::ScreenRect() const { return FrameOf(object).Bounds(); }
+
+Rect UiRect::ShownScreenRect() const {
+  std::optional<Rect> span;
+  VisitUiNodes(object, [&span](const UiNode& node) {
+    const Rect place = node.frame.Bounds();
+    if (place.IsEmpty()) return;
+    span = span ? Rect{glm::min(span->min, place.min), glm::max(span->max, place.max)} : place;
+  });
+  return span.value_or(Rect{});
+}
 
 Vec2 UiRect::ScreenToLocal(Vec2 point) const { return FrameOf(object).ToLocal(point); }
 

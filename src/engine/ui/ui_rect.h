@@ -2,6 +2,7 @@
 #pragma once
 
 #include <limits>
+#include <span>
 #include <string>
 
 #include "engine/scene/object.h"
@@ -19,7 +20,13 @@ struct Rect {
     return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
   }
   Rect Within(Rect other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  bool Overlaps(Rect other) const { return !Within(other).IsEmpty(); }
+  Rect Moved(Vec2 step) const { return {min + step, max + step}; }
 };
+
+// The shortest move that brings `rect` inside `area` and off every one of `covers`, which it may touch. Where
+// no place is clear, the shortest that brings it inside.
+Vec2 MoveClear(Rect rect, Rect area, std::span<const Rect> covers);
 
 struct Insets {
   float left = 0;
@@ -100,6 +107,9 @@ class UiRect final : public Component {
   Vec2 ScreenPosition() const;
   void SetScreenPosition(Vec2 point);
   Rect ScreenRect() const;
+  // The span of it and of all that is shown in it, such as the captions that hang below buttons; empty when
+  // nothing of it has a size.
+  Rect ShownScreenRect() const;
   // A screen point in reference pixels from this rectangle's bottom left.
   Vec2 ScreenToLocal(Vec2 point) const;
   Vec2 LocalToScreen(Vec2 point) const;

@@ -11,6 +11,7 @@
 #include "content/ui/video_buttons.h"
 #include "content/ui/widgets.h"
 #include "control/game_control.h"
+#include "engine/ui/fade_group.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/ui_fixture.h"
@@ -18,6 +19,7 @@
 #include "ui/battle/human_image_item.h"
 #include "ui/resource_item_root.h"
 #include "ui/ui_manager.h"
+#include "ui/world_widget_room.h"
 
 namespace velmarin {
 namespace {
@@ -54,7 +56,8 @@ class MainCanvas : public UiFixture {
   UiManager& ui = BuildMainCanvas(Object::Create("Scene"), control);
 };
 
-TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
+// The island's HUD with every slot full; its parts, the joystick's touch area first.
+std::vector<Object*> FillHud(UiManager& ui, const GameControl& control) {
   const Object& layer = *ui.islandPanel;
   // Its first use free, and with its cover up, as in a cool-down.
   const AdsButton& video = hud::AddVideoButton(layer, hud::Slot::Right, "Video", {}, "雇伐木工", {});
@@ -74,6 +77,13 @@ TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
     if (slot == parts.front()) continue;
     for (Object* part : slot->Children()) parts.push_back(part);
   }
+  return parts;
+}
+
+TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
+  const std::vector<Object*> parts = FillHud(ui, control);
+  const Object& layer = *ui.islandPanel;
+  const AdsButton& video = *hud::SlotOf(layer, hud::Slot::Right).At("Video").Get<AdsButton>();
   const Object& notices = hud::SlotOf(layer, hud::Slot::Notices);
   for (const Vec2Int& screen : kScreens) {
     app.Resize(screen);
@@ -92,6 +102,39 @@ TEST_F(MainCanvas, AFullHudOverlapsNowhereOnAnyScreen) {
     const Rect cover = kit::RectOf(*video.adsWaitUi).ScreenRect();
     EXPECT_EQ(cover.Within(kit::RectOf(video.object.At("Icon")).ScreenRect()).Size(), cover.Size())
         << "the caption below the icon stays whole";
+  }
+}
+
+// Hung from the middle of each part of the HUD, from the corners of the screen and from its middle.
+TEST_F(MainCanvas, AWidgetOverTheWorldKeepsInsideTheScreenAndOffTheHudOnAnyScreen) {
+  std::vector<Object*> parts = FillHud(ui, control);
+  // Only the ring of the joystick is seen.
+  parts.front() = &control.joystick->object.At("Ring");
+  // As large as the treasure miner's bubble, and hung by its foot.
+  UiRect& widget =
+      UiRect::Create(ui.worldWidgetRoom->object, "Bubble").Sized({330, 142}).Pin(anchor::kBottom);
+  const auto& fade = widget.object.GetOrAdd<FadeGroup>();
+  for (const Vec2Int& screen : kScreens) {
+    app.Resize(screen);
+    const Vec2 size(screen);
+    std::vector<std::pair<std::string, Vec2>> points{{"the middle", size / 2.0f},
+                                                     {"the bottom left", {}},
+                                                     {"the top right", size},
+                                                     {"the right edge", {size.x, size.y / 2}}};
+    for (const Object* part : parts)
+      points.emplace_back(part->Path(), kit::RectOf(*part).ScreenRect().Center());
+    for (const auto& [from, point] : points) {
+      WorldWidgetRoom::Place(widget, point);
+      const Rect area = widget.ScreenRect();
+      const std::string where = fmt::format("from {} on {} by {}", from, screen.x, screen.y);
+      EXPECT_EQ(area.Within({{}, size}).Size(), area.Size()) << where;
+      for (const Object* part : parts) {
+        EXPECT_TRUE(area.Within(kit::RectOf(*part).ScreenRect()).IsEmpty()) << part->Path() << " " << where;
+      }
+    }
+    WorldWidgetRoom::Place(widget, size / 2.0f);
+    EXPECT_EQ(widget.ScreenPosition(), size / 2.0f) << "in the open it hangs where it belongs";
+    EXPECT_EQ(fade.alpha, 1);
   }
 }
 

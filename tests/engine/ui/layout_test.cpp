@@ -37,6 +37,17 @@ TEST_F(UiLayout, AScreenPositionHoldsUnderATurnedAndScaledParent) {
   EXPECT_LT(Length(child.ScreenPosition() - Vec2(123, 456)), 0.01f);
 }
 
+TEST_F(UiLayout, TheShownSpanTakesInWhatHangsOutAndNothingHiddenOrFlat) {
+  const UiRect& button = Box({100, 300}, {200, 200});
+  const UiRect& caption =
+      UiRect::Create(button.object, "Caption").Sized({240, 40}).Pin(anchor::kBottom, {0, -20});
+  UiRect::Create(button.object, "Hidden").Sized({50, 50}).Pin(anchor::kTop, {0, 400}).object.Hide();
+  UiRect::Create(button.object, "Flat").Sized({}).Pin(anchor::kTopLeft, {-300, 0});
+  const Rect shown = button.ShownScreenRect();
+  EXPECT_EQ(shown.min, glm::min(button.ScreenRect().min, caption.ScreenRect().min));
+  EXPECT_EQ(shown.max, glm::max(button.ScreenRect().max, caption.ScreenRect().max));
+}
+
 TEST_F(UiLayout, GroupsFitTheirShownChildren) {
   UiRect& column = Box({}, {400, 0}).FitHeight();
   column.object.Add<LayoutGroup>(LayoutGroup::Kind::Column, 10, Insets::All(20));
@@ -103,6 +114,33 @@ TEST_F(UiLayout, DrawsShapesSpritesAndTextWithinTheirClip) {
   EXPECT_GT(at(250, 75)[1], 240);
   EXPECT_LT(at(250, 20)[1], 10);
   EXPECT_EQ(at(450, 50), (Bitmap::Pixel{0, 0, 255, 255}));
+}
+
+TEST(MoveClear, TakesTheShortestWayInsideAndOffTheCovers) {
+  constexpr Rect kScreen{{0, 0}, {500, 1000}};
+  const std::vector<Rect> kColumn{{{440, 500}, {500, 1000}}};
+  // A column on each side, and a bar across the top between them.
+  const std::vector<Rect> kFrame{{{0, 500}, {60, 1000}}, {{440, 500}, {500, 1000}}, {{60, 900}, {440, 1000}}};
+  const struct {
+    const char* place;
+    Rect rect;
+    std::vector<Rect> covers;
+    Vec2 move;
+  } kCases[] = {
+      {"clear already", {{100, 100}, {200, 150}}, kFrame, {0, 0}},
+      {"past the right edge", {{450, 100}, {550, 150}}, kColumn, {-50, 0}},
+      {"past the bottom edge", {{100, -30}, {200, 20}}, {}, {0, 30}},
+      {"over a column", {{420, 700}, {480, 720}}, kColumn, {-40, 0}},
+      {"against a column", {{340, 700}, {440, 720}}, kColumn, {0, 0}},
+      {"below a column's foot", {{450, 480}, {500, 520}}, kColumn, {0, -20}},
+      {"in the corner of the frame", {{40, 880}, {100, 940}}, kFrame, {20, -40}},
+      {"taller than the room left", {{100, 100}, {200, 1200}}, kFrame, {0, -100}},
+  };
+  for (const auto& [place, rect, covers, move] : kCases) {
+    const Vec2 found = MoveClear(rect, kScreen, covers);
+    EXPECT_NEAR(found.x, move.x, 1e-3f) << place;
+    EXPECT_NEAR(found.y, move.y, 1e-3f) << place;
+  }
 }
 
 }  // namespace
