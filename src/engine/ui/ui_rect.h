@@ -21,7 +21,6 @@ struct Rect {
   }
   Rect Within(Rect other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
   bool Overlaps(Rect other) const { return !Within(other).IsEmpty(); }
-  Rect Moved(Vec2 step) const { return {min + step, max + step}; }
 };
 
 // The shortest move that brings `rect` inside `area` and off every one of `covers`, which it may touch. Where
