@@ -82,12 +82,16 @@ void TakeFromPanel(Scenario& game, std::string_view closeButton) {
 }
 
 // Every bundle asks for the one piece of wood that it gives the player.
-void Trade(Scenario& game) {
+void OpenTrade(Scenario& game) {
   for (ResourceGroup& bundle : Game().recycleItems) bundle.group = {{Wood, 1}};
   Game().AddGameResource(Wood, 1, false);
   Game().recycleRandomCurve = {{0, 0.5f}, {1, 0.5f}};
   game.TapWhenReady("TradeTimer");
   game.Wait(0.5);
+}
+
+void Trade(Scenario& game) {
+  if (!game.Shows("RecyclePanel/Popup/CloseBtn")) OpenTrade(game);
   if (game.CanPress("RecycleButton")) {
     game.TapOn("RecycleButton");
     game.CollectReward();
@@ -186,6 +190,7 @@ const Chain kChains[] = {
            game.Reopen();
          },
      .collect = Trade,
+     .open = OpenTrade,
      .afterAnHour = 2,
      .afterAYear = 2,
      .withClockPutRight = 2,
