@@ -6,6 +6,7 @@
 #include "control/game_control.h"
 #include "core/messages/global_message_event_manager.h"
 #include "core/messages/messages.h"
+#include "core/wall_clock.h"
 #include "engine/ui/label.h"
 #include "services/ads/ads_button.h"
 #include "ui/animated_button.h"
@@ -19,6 +20,11 @@ std::string Captioned(std::string_view caption, int number) {
 }
 
 }  // namespace
+
+// The floor may have been finished in the background, and the site counts it as soon as the robot is by.
+void BigTowerPanel::OnCreate() {
+  WallClock::CatchUpOnReturn(*this, [this] { ShowTime(); });
+}
 
 void BigTowerPanel::OnEnable() {
   if (Game().towerBuilding) Game().towerBuilding->CheckBuildingComplete();
@@ -51,13 +57,16 @@ void BigTowerPanel::OnStartBuildingButtonClick() {
 
 Routine BigTowerPanel::ShowBuildingTime() {
   for (;;) {
-    if (data.isBuilding) {
-      const WallTimer timer = TowerBuilding::FloorTimer();
-      completeBuildingTime->text = timer.RemainingText();
-      if (timer.IsOver()) object.Hide();
-    }
+    ShowTime();
     co_await RealSeconds(1);
   }
+}
+
+void BigTowerPanel::ShowTime() {
+  if (!data.isBuilding) return;
+  const WallTimer timer = TowerBuilding::FloorTimer();
+  completeBuildingTime->text = timer.RemainingText();
+  if (timer.IsOver()) object.Hide();
 }
 
 void BigTowerPanel::OnFastButtonClick() {

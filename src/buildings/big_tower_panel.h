@@ -32,9 +32,12 @@ class BigTowerPanel final : public Component {
   void OnFastButtonClick();
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
-  // Closes the panel when the time is up.
+  // Every second.
   Routine ShowBuildingTime();
+  // Shows the time left, and closes the panel when it is up.
+  void ShowTime();
 };
 
 }  // namespace velmarin

@@ -16,11 +16,11 @@ namespace {
 // The popup can outlive the mill that opened it, and its wood must not be counted again meanwhile.
 bool& isPayingOut = PerRun<bool>();
 
-void BookCycles(int cycleCount, int usedWood) {
+void BookCycles(int cycleCount, int usedWood, TimeSpan sawnLive) {
   LoggingData& data = GameDataManager::loggingData;
   data.AddExp(ToCount(static_cast<double>(cycleCount) * data.proportion));
   data.capacity -= usedWood;
-  WallClock::Restamp(data.lastSetResTime);
+  WallClock::Restamp(data.lastSetResTime, data.lastSetResTime + sawnLive);
   GameDataManager::SaveLoggingData();
   Ui().loggingPanel->ShowPanel();
 }
@@ -46,7 +46,7 @@ Routine Logging::Work() {
   const float cycleTime = loggingData.cycleTime;
   for (;;) {
     co_await RealSeconds(cycleTime);
-    if (!GameTools::IsPause() && HasWork()) AddRes(1, false);
+    if (!GameTools::IsPause() && HasWork()) AddRes(1, false, FromSeconds(cycleTime));
   }
 }
 
@@ -54,7 +54,7 @@ void Logging::FastWork() {
   if (HasWork()) AddRes(loggingData.capacity / loggingData.proportion, false);
 }
 
-void Logging::AddRes(int cycleCount, bool isShowTreasurePanel) {
+void Logging::AddRes(int cycleCount, bool isShowTreasurePanel, TimeSpan sawnLive) {
   loggingEffect->Play();
   const int used = std::min(ToCount(WoodPerCycle() * cycleCount), loggingData.capacity);
   if (used <= 0 || isPayingOut) return;
@@ -64,11 +64,11 @@ void Logging::AddRes(int cycleCount, bool isShowTreasurePanel) {
     isPayingOut = true;
     Game().ShowTreasureResourcePanel("木材加工厂", {{outType, planks}}, [cycleCount, used] {
       isPayingOut = false;
-      BookCycles(cycleCount, used);
+      BookCycles(cycleCount, used, {});
     });
     return;
   }
-  BookCycles(cycleCount, used);
+  BookCycles(cycleCount, used, sawnLive);
   Game().AddGameResource(outType, planks, false);
   Game().SetResourceUiImage(outType, object.Position(), planks);
   onSawn.Raise();

@@ -17,9 +17,9 @@ class Logging final : public Component {
   Event<> onSawn;
 
   bool HasWork() const { return loggingData.capacity >= loggingData.proportion; }
-  // Runs that many cycles at once, as far as the wood lasts. Through the reward popup, they are booked when
-  // it closes.
-  void AddRes(int cycleCount, bool isShowTreasurePanel);
+  // Runs that many cycles at once, as far as the wood lasts: through the reward popup, for time away, and
+  // booked when it closes; or at once, after `sawnLive` of the game's running time or none.
+  void AddRes(int cycleCount, bool isShowTreasurePanel, TimeSpan sawnLive = {});
   // Finishes all the loaded wood.
   void FastWork();
 

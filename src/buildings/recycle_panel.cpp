@@ -4,6 +4,7 @@
 
 #include "control/game_control.h"
 #include "core/game_data_manager.h"
+#include "core/wall_clock.h"
 #include "engine/math/random.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -56,6 +57,11 @@ std::vector<GameResourceItem> RollReturn() {
 WallTimer RecyclePanel::PeriodTimer() {
   return WallTimer::Of(GameDataManager::recycleData.lastCycleRefreshTime, kPeriod,
                        GameDataManager::SaveRecycleData);
+}
+
+// The period may have ended in the background, and the countdown alone would stop at zero.
+void RecyclePanel::OnCreate() {
+  WallClock::CatchUpOnReturn(*this, [this] { SetResources(); });
 }
 
 void RecyclePanel::OnEnable() {

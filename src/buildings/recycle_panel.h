@@ -39,6 +39,7 @@ class RecyclePanel final : public Component {
   void OnRefreshButtonClick();
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void SetResources();

@@ -8,6 +8,7 @@
 #include "core/game_data_manager.h"
 #include "core/messages/global_message_event_manager.h"
 #include "core/messages/messages.h"
+#include "core/wall_clock.h"
 #include "engine/base/log.h"
 #include "ui/ui_manager.h"
 #include "world/island_generator.h"
@@ -41,7 +42,7 @@ float TreeRegrowth::GetTreeGrowSpeedMultiply(int mapLevel) {
   return std::max(std::ldexp(1.0f, -std::max(halvings, 1)), kSlowestMultiply);
 }
 
-void TreeRegrowth::TreeGrow(int growCount) {
+void TreeRegrowth::TreeGrow(int growCount, TimeSpan paidLive) {
   auto& felledByIsland = GameDataManager::islandCutDownTreeDic;
   if (!felledByIsland.empty()) {
     for (auto& [index, felled] : felledByIsland) {
@@ -54,7 +55,8 @@ void TreeRegrowth::TreeGrow(int growCount) {
     std::erase_if(felledByIsland, [](const auto& entry) { return entry.second.empty(); });
     Game().SaveCutDownTreeDelay();
   }
-  GameDataManager::gameDateTime.lastTreeGrowTime = Time::Now();
+  DateTime& stamp = GameDataManager::gameDateTime.lastTreeGrowTime;
+  WallClock::Restamp(stamp, stamp + paidLive);
   GameDataManager::SaveGameDateTime();
 }
 
@@ -73,9 +75,11 @@ void TreeRegrowth::RefreshCurIslandTrees() {
 
 void TreeRegrowth::TreeAutoGrow() { Game().Start(TreeAutoGrowTimer()); }
 
+// The round at the start pays for no time of its own.
 Routine TreeRegrowth::TreeAutoGrowTimer() {
-  for (const double period = treeGrowMinite * 60.0;;) {
-    TreeGrow(ToCount(TreeGrowCountPerMinite()));
+  const double period = treeGrowMinite * 60.0;
+  for (TimeSpan paid{};; paid = FromSeconds(period)) {
+    TreeGrow(ToCount(TreeGrowCountPerMinite()), paid);
     Log::Info("生长");
     if (GlobalMessageEventManager::instance)
       GlobalMessageEventManager::sendToReceivers(messages::kTreeAutoGrow);

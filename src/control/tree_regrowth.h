@@ -5,6 +5,7 @@
 
 #include "engine/math/curve.h"
 #include "engine/math/math.h"
+#include "engine/time/date_time.h"
 #include "engine/time/routine.h"
 
 namespace velmarin {
@@ -21,8 +22,9 @@ class TreeRegrowth {
   float TreeGrowCountPerMinite() const { return resourcesGrowSpeed * 2.0f; }
   static float GetTreeGrowSpeedMultiply(int mapLevel);
 
-  // One round over all islands.
-  void TreeGrow(int growCount);
+  // One round over all islands, for the time since the last one: the wall clock's, or `paidLive` of the
+  // game's running time.
+  void TreeGrow(int growCount, TimeSpan paidLive = {});
   // Brings back this share of the felled trees of the island that the player is on, rounded up.
   void RegrowShareOfCurIsland(float share);
   void RefreshCurIslandTrees();

@@ -116,6 +116,17 @@ TEST(FellingTest, TreesGrowBackOldestFirstOnTheTimerAndForTimeInTheBackground) {
   EXPECT_THAT(Felled(), SizeIs(2));
 }
 
+TEST(FellingTest, WhatTheTimerGrewBackWhileTheClockWasSetBackDoesNotGrowAgainOnceItIsPutRight) {
+  Scenario game;
+  FellWithAnAxe(game, 20);
+  game.Reopen(-24 * 3600);
+  game.Wait(9 * 60);
+  EXPECT_THAT(Felled(), SizeIs(14)) << "a round at the start, and one every four minutes";
+
+  game.Reopen(24 * 3600);
+  EXPECT_THAT(Felled(), SizeIs(12)) << "only the new start's round: the minutes since were paid";
+}
+
 TEST(FellingTest, ATrunkThatIsStillLyingIsBookedWhenTheRobotIsHiddenOrTheAppQuits) {
   Scenario game;
   game.Fell(game.NearestTree());

@@ -34,6 +34,10 @@ struct Chain {
   // After a visit with the clock set back, once it is put right again: a wait is over, but an income has
   // earned nothing since.
   int withClockPutRight = 0;
+  // The same after a stay there, or by it, with the clock set back: what was paid meanwhile, or earned
+  // nothing, is not paid again.
+  int afterAStayWithClockSetBack = 0;
+  int byItAsClockIsPutRight = 0;
   // How much of the product the player has, where that is not its stock.
   const int* owned = nullptr;
 };
@@ -46,6 +50,11 @@ enum class Away {
   FromTheGameTwice,
   // Standing by the building, its panel open.
   InTheBackground,
+  // Closed to set the clock back; there for a while, then home, and closed again to put the clock right.
+  ThereBeforeTheClockIsPutRight,
+  // Standing by the building, its panel open, while the clock is set back in the background, and put right
+  // again after a while.
+  ByItAsTheClockIsPutRight,
 };
 
 struct Absence {
@@ -53,6 +62,8 @@ struct Absence {
   Away away;
   double seconds;
   int Chain::*pay;
+  // How long the player stays while the clock is set back.
+  double stay = 0;
 };
 
 void CollectPopups(Scenario& game) {
@@ -71,12 +82,16 @@ void TakeFromPanel(Scenario& game, std::string_view closeButton) {
 }
 
 // Every bundle asks for the one piece of wood that it gives the player.
-void Trade(Scenario& game) {
+void OpenTrade(Scenario& game) {
   for (ResourceGroup& bundle : Game().recycleItems) bundle.group = {{Wood, 1}};
   Game().AddGameResource(Wood, 1, false);
   Game().recycleRandomCurve = {{0, 0.5f}, {1, 0.5f}};
   game.TapWhenReady("TradeTimer");
   game.Wait(0.5);
+}
+
+void Trade(Scenario& game) {
+  if (!game.Shows("RecyclePanel/Popup/CloseBtn")) OpenTrade(game);
   if (game.CanPress("RecycleButton")) {
     game.TapOn("RecycleButton");
     game.CollectReward();
@@ -105,7 +120,8 @@ const Chain kChains[] = {
      .open = [](Scenario& game) { OpenPanel(game, "Warehouse", "OpenWarehouse"); },
      .afterAnHour = 50,
      .afterAYear = 80,
-     .withClockSetBack = 10},
+     .withClockSetBack = 10,
+     .byItAsClockIsPutRight = 10},
     {.name = "LumberMill",
      .island = {2, 0, -2},
      .product = Plank,
@@ -129,7 +145,9 @@ const Chain kChains[] = {
      .collect = CollectPopups,
      .afterAnHour = 200,
      .afterAYear = 200,
-     .withClockPutRight = 200},
+     .withClockPutRight = 200,
+     // Half an hour there outlasts the batch, two minutes do not.
+     .byItAsClockIsPutRight = 200},
     {.name = "Farm",
      .island = {0, 0, 2},
      .product = Crop,
@@ -158,7 +176,9 @@ const Chain kChains[] = {
      .open = [](Scenario& game) { OpenPanel(game, "Spaceship", "OpenStation"); },
      .afterAnHour = 300,
      .afterAYear = 300,
-     .withClockPutRight = 300},
+     .withClockPutRight = 300,
+     .afterAStayWithClockSetBack = 300,
+     .byItAsClockIsPutRight = 300},
     {.name = "Trade",
      .product = Gold,
      .begin =
@@ -170,9 +190,12 @@ const Chain kChains[] = {
            game.Reopen();
          },
      .collect = Trade,
+     .open = OpenTrade,
      .afterAnHour = 2,
      .afterAYear = 2,
-     .withClockPutRight = 2},
+     .withClockPutRight = 2,
+     .afterAStayWithClockSetBack = 2,
+     .byItAsClockIsPutRight = 2},
     {.name = "Tower",
      .island = {5, 0, -3},
      .product = Wood,
@@ -186,6 +209,8 @@ const Chain kChains[] = {
      .afterAnHour = 1,
      .afterAYear = 1,
      .withClockPutRight = 1,
+     .afterAStayWithClockSetBack = 1,
+     .byItAsClockIsPutRight = 1,
      .owned = &Store::bigTowerData.floorCount},
     {.name = "Cave",
      .island = {2, 0, -6},
@@ -200,7 +225,10 @@ const Chain kChains[] = {
      .collect = [](Scenario& game) { TakeFromPanel(game, "CavePanel/Popup/CloseBtn"); },
      .open = [](Scenario& game) { OpenPanel(game, "Cave", "OpenCave", 8); },
      .afterAnHour = 72,
-     .afterAYear = 80},
+     .afterAYear = 80,
+     // It digs whether the player is there or not, but nothing while the clock is behind its stamp.
+     .afterAStayWithClockSetBack = 36,
+     .byItAsClockIsPutRight = 2},
 };
 
 constexpr double kHour = 3600;
@@ -211,6 +239,10 @@ const Absence kAbsences[] = {
     {"AYearClosed", Away::FromTheGame, 365 * 24 * kHour, &Chain::afterAYear},
     {"TheClockWasSetBack", Away::FromTheGame, -24 * kHour, &Chain::withClockSetBack},
     {"TheClockWasPutRight", Away::FromTheGameTwice, -24 * kHour, &Chain::withClockPutRight},
+    {"HalfAnHourThereBeforeTheClockWasPutRight", Away::ThereBeforeTheClockIsPutRight, -24 * kHour,
+     &Chain::afterAStayWithClockSetBack, kHour / 2},
+    {"TwoMinutesByItAsTheClockWasPutRight", Away::ByItAsTheClockIsPutRight, -24 * kHour,
+     &Chain::byItAsClockIsPutRight, 120},
 };
 
 void PrintTo(const Chain& chain, std::ostream* out) { *out << chain.name; }
@@ -262,9 +294,25 @@ TEST_P(ProductionChainTest, PaysWhatIsDueOnce) {
       game.Away(absence.seconds);
       game.Wait(1);
       break;
+    case Away::ThereBeforeTheClockIsPutRight:
+      game.Reopen(absence.seconds);
+      PayOfAVisit();
+      game.Wait(absence.stay);
+      game.Visit(0, 0);
+      game.Reopen(-absence.seconds);
+      break;
+    case Away::ByItAsTheClockIsPutRight:
+      game.Visit(chain.island.x, chain.island.z);
+      OpenItsPanel();
+      game.Away(absence.seconds);
+      game.Wait(absence.stay);
+      game.Away(-absence.seconds);
+      game.Wait(1);
+      break;
   }
 
-  EXPECT_EQ(absence.away == Away::InTheBackground ? PayOfCollecting() : PayOfAVisit(), chain.*absence.pay);
+  const bool isByIt = absence.away == Away::InTheBackground || absence.away == Away::ByItAsTheClockIsPutRight;
+  EXPECT_EQ(isByIt ? PayOfCollecting() : PayOfAVisit(), chain.*absence.pay);
   const int onEnteringAgain = PayOfAVisit();
   game.Reopen();
   const int afterARestart = PayOfAVisit();

@@ -70,6 +70,23 @@ TEST_F(TowerTest, AFloorIsPaidForWaitedForAndCountedAtTheYard) {
   EXPECT_EQ(data.floorCount, 1);
 }
 
+// Standing by the yard, the robot counts the floor as soon as the site sees it finished.
+TEST_F(TowerTest, AFloorFinishedInTheBackgroundClosesThePanel) {
+  Arrive({.isStartBuilding = true});
+  for (const auto [type, count] : Game().towerBuildRes.group) Game().AddGameResource(type, count, false);
+  game.Place(Vec2(Yard().x, Yard().z + 4));
+  game.TapWhenReady("OpenTower");
+  game.Wait(0.4);
+  game.TapOn("AddFloorButton");
+  EXPECT_TRUE(game.ShowsText("正在建造中"));
+
+  game.Away(3 * 3600);
+  game.Wait(2);
+  EXPECT_EQ(data.floorCount, 1);
+  EXPECT_TRUE(game.ShowsText("当前层数建造完成"));
+  EXPECT_FALSE(game.Shows("BigTowerPanel/Popup/CloseBtn")) << game.ScreenText();
+}
+
 TEST_F(TowerTest, AFloorFinishedByVideoIsNotLostByLeaving) {
   Arrive({.isStartBuilding = true, .isBuilding = true, .floorCount = 120});
   OpenPanel();
