@@ -48,8 +48,9 @@ Result<Entry> ReadEntry(std::span<const std::string_view> fields) {
   if (!score || !seconds) return Failure{"an entry has a bad number"};
   const auto addTime = ReadDate(Trimmed(fields[kDate]));
   if (!addTime) return Failure{"an entry has a bad date"};
-  return Entry{ValidUtf8(UnescapeUrl(fields[kName])), *score, *seconds, ValidUtf8(UnescapeUrl(fields[kText])),
-               *addTime};
+  // Names are shown, and a stranger's must not break a row, turn the text around or hide in it.
+  return Entry{VisibleUtf8(UnescapeUrl(fields[kName])), *score, *seconds,
+               VisibleUtf8(UnescapeUrl(fields[kText])), *addTime};
 }
 
 Result<Entries> ReadPipe(std::string_view reply) {

@@ -5,6 +5,7 @@
 #include "core/build_settings.h"
 #include "core/game_data_manager.h"
 #include "core/game_tools.h"
+#include "core/records/player_data.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "ui/ui_manager.h"
@@ -58,6 +59,7 @@ void LeaderBoard::DreamloDataToRankData(std::span<const DreamloManager::DreamloD
   int namesakeCount = 0;
   for (int place = 0; const DreamloManager::DreamloData& entry : dreamloDatas) {
     Rank row{.playerId = entry.name, .rankIndex = place++, .value = entry.score, .playerName = entry.text};
+    if (IsBlank(row.playerName)) row.playerName = PlayerData::DefaultName(row.playerId);
     const bool isPlayer = row.playerId == PlayerId();
     if (entry.seconds == kFlaggedSeconds) {
       ++flaggedCount;

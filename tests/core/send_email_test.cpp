@@ -1,3 +1,4 @@
+#include <chrono>
 #include <optional>
 
 #include "core/game_tools.h"
@@ -12,9 +13,20 @@ namespace {
 class SendEmailTest : public OnlineFixture {
  protected:
   // Starts a server, in the mode "tls" or "plain", and points the settings at it.
-  void StartServer(std::string_view mode) {
-    server_.emplace(mode);
+  void StartServer(std::string_view mode, std::string_view stall = "") {
+    server_.emplace(mode, stall);
     for (const auto& [name, value] : server_->Settings()) Set(name, value);
+  }
+
+  // The account of the settings, with a time limit of its own.
+  static MailAccount Account(double timeLimit) {
+    const BuildSettings& settings = BuildSettings::Current();
+    return {.host = settings.smtpHost,
+            .port = settings.smtpPort,
+            .caFile = settings.smtpCaFile,
+            .address = settings.mailFrom,
+            .password = settings.mailPassword,
+            .timeLimit = timeLimit};
   }
 
   std::string WhatTheServerGot() { return server_->WhatItGot(); }
@@ -63,6 +75,31 @@ TEST_F(SendEmailTest, NoAccountAWrongPasswordAndSilenceAreFailures) {
       SendMail({.host = "127.0.0.1", .port = silent.Port(), .timeLimit = 0.2}, {.to = "a@example.org"});
   ASSERT_FALSE(sent);
   EXPECT_EQ(sent.Error().reason, "Timeout was reached");
+}
+
+// The limit holds for the whole exchange, up to the goodbye.
+TEST_F(SendEmailTest, AServerThatStallsIsLeftWithinTheTimeLimit) {
+  constexpr std::chrono::duration<double> kTimeLimit(1);
+  constexpr std::chrono::duration<double> kLeeway(0.5);
+  constexpr const char* kLogin = "login game@example.org secret\n";
+  const std::string mail = std::string(kLogin) + "mail game@example.org makers@example.org title 'text'\n";
+  struct Case {
+    const char* stall;
+    bool isSent;
+    std::string got;
+  };
+  for (const auto& [stall, isSent, got] :
+       {Case{"greeting", false, ""}, Case{"tls", false, ""}, Case{"auth", false, ""},
+        Case{"data", false, kLogin}, Case{"mail", false, mail}, Case{"quit", true, mail}}) {
+    StartServer("tls", stall);
+    const auto start = std::chrono::steady_clock::now();
+    const Result<> sent = SendMail(Account(kTimeLimit.count()),
+                                   {.to = "makers@example.org", .subject = "title", .text = "text"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kTimeLimit + kLeeway) << stall;
+    EXPECT_EQ(bool(sent), isSent) << stall;
+    if (!sent) EXPECT_EQ(sent.Error().reason, "Timeout was reached") << stall;
+    EXPECT_EQ(WhatTheServerGot(), got) << stall;
+  }
 }
 
 }  // namespace

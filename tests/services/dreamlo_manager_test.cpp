@@ -46,6 +46,17 @@ TEST_F(DreamloManagerTest, ReadsBothFormatsAndMendsBrokenNames) {
   const std::string read = "a,5,0,x\uFFFD,2026-03-02T09:00:00;";
   EXPECT_EQ(Read(BoardOf(entry), Json), read);
   EXPECT_EQ(Read(BoardOf("[" + entry + "," + entry + "]"), Json), read + read);
+
+  // Controls, marks of direction, zero-width and other invisible characters, and separators of lines.
+  EXPECT_EQ(Read("%0Ac%E2%80%AE|1|0|%E2%80%AE%E5%B7%A5%0A%00%7F%C2%85%E2%80%8B%E2%81%A6%EF%BB%BF%C2%AD%E2%80%"
+                 "A8%E5%8C%A0"
+                 "%09%F3%A0%80%81|2026-03-02T09:00:00",
+                 Pipe),
+            "c,1,0,工匠,2026-03-02T09:00:00;");
+  EXPECT_EQ(
+      Read(BoardOf(R"({"name":"d","score":1,"seconds":0,"text":"\u0000\r\n","date":"2026-03-02T09:00:00"})"),
+           Json),
+      "d,1,0,,2026-03-02T09:00:00;");
 }
 
 TEST_F(DreamloManagerTest, AnEmptyBoardIsNothingAndNoFault) {

@@ -57,14 +57,15 @@ TEST_F(LeaderBoardTest, RowsSkipFlaggedEntriesAndNumberNamesakes) {
   server.Add(Board::Trees, {"a", 90, 0, "樵夫"});
   server.Add(Board::Trees, {"cheat", 80, 1, "骗子"});
   server.Add(Board::Trees, {"b", 10, 0, "樵夫"});
+  server.Add(Board::Trees, {"nameless000042", 5, 0, std::string(2, '\0') + "\u202e"});
   felled = 50;
   board.SetAndGetTreeCutDownRank();
   ASSERT_TRUE(AwaitReports(1));
   GameDataManager::playerData.playerName = "船长";
   board.GetTreeCutDownRank();
   ASSERT_TRUE(AwaitReports(2));
-  EXPECT_THAT(reports, ElementsAre("trees 0:樵夫_1=90 2:樵夫=50 3:樵夫_2=10 self 2:樵夫",
-                                   "trees 0:樵夫=90 2:船长=50 3:樵夫=10 self 2:船长"));
+  EXPECT_THAT(reports, ElementsAre("trees 0:樵夫_1=90 2:樵夫=50 3:樵夫_2=10 4:编号000042=5 self 2:樵夫",
+                                   "trees 0:樵夫=90 2:船长=50 3:樵夫=10 4:编号000042=5 self 2:船长"));
 }
 
 TEST_F(LeaderBoardTest, APlayerWithNoScoreOnlyReadsAFullBoard) {

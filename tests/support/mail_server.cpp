@@ -6,9 +6,9 @@
 
 namespace velmarin {
 
-MailServer::MailServer(std::string_view mode) {
-  const std::string command =
-      fmt::format("/usr/bin/python3 '{}' '{}' {}", MAIL_SERVER_SCRIPT, folder_.Path().string(), mode);
+MailServer::MailServer(std::string_view mode, std::string_view stall) {
+  const std::string command = fmt::format("/usr/bin/python3 '{}' '{}' {} {}", MAIL_SERVER_SCRIPT,
+                                          folder_.Path().string(), mode, stall);
   process_.reset(popen(command.c_str(), "r"));
   if (process_) port_ = ReadUpTo('\n');
   if (port_.empty()) throw std::runtime_error("the mail server needs python3-aiosmtpd and openssl");

@@ -13,8 +13,9 @@ namespace velmarin {
 
 class MailServer {
  public:
-  // In the mode "tls" or "plain". Throws when it cannot be started.
-  explicit MailServer(std::string_view mode);
+  // In the mode "tls" or "plain", and stalling at the step named, if any (see mail_server.py). Throws when it
+  // cannot be started.
+  explicit MailServer(std::string_view mode, std::string_view stall = "");
 
   // The build settings that point the game here, by name.
   std::map<std::string, std::string> Settings() const;

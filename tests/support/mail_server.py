@@ -1,7 +1,9 @@
-"""A mail server for one conversation: mail_server.py FOLDER tls|plain
+"""A mail server for one conversation: mail_server.py FOLDER tls|plain [STALL]
 
 It makes itself a certificate, FOLDER/server.pem, and prints its port. Then it prints a line for each login and
-each mail that reaches it, and ends when its caller hangs up. Only the password "secret" logs in.
+each mail that reaches it, and ends when its caller hangs up. Only the password "secret" logs in. Given a STALL,
+it never gives one answer, nor any after it: "greeting", "tls" (the first after STARTTLS), "auth", "data" (to
+DATA), "mail" (to the end of a mail that it has taken whole) or "quit".
 """
 import asyncio
 import email
@@ -15,6 +17,12 @@ import warnings
 from aiosmtpd.smtp import SMTP, AuthResult
 
 PATIENCE_SECONDS = 30
+STALL = sys.argv[3] if len(sys.argv) > 3 else None
+
+
+async def answer(step):
+    if step == STALL:
+        await asyncio.Event().wait()
 
 
 def make_tls(folder):
@@ -37,6 +45,7 @@ class Handler:
     async def handle_DATA(self, _server, _session, envelope):
         mail = email.message_from_bytes(envelope.content, policy=email.policy.default)
         print("mail", envelope.mail_from, *envelope.rcpt_tos, mail["Subject"], repr(mail.get_body().get_content()))
+        await answer("mail")
         return "250 OK"
 
 
@@ -48,6 +57,32 @@ async def serve(folder, mode):
         def connection_lost(self, error):
             hung_up.set()
             super().connection_lost(error)
+
+        # A stalled conversation closes nothing itself.
+        def eof_received(self):
+            hung_up.set()
+            return super().eof_received()
+
+        async def _handle_client(self):
+            await answer("greeting")
+            await super()._handle_client()
+
+        async def smtp_EHLO(self, hostname):
+            if self._tls_protocol:
+                await answer("tls")
+            await super().smtp_EHLO(hostname)
+
+        async def smtp_AUTH(self, arg):
+            await answer("auth")
+            await super().smtp_AUTH(arg)
+
+        async def smtp_DATA(self, arg):
+            await answer("data")
+            await super().smtp_DATA(arg)
+
+        async def smtp_QUIT(self, arg):
+            await answer("quit")
+            await super().smtp_QUIT(arg)
 
         async def smtp_STARTTLS(self, arg):
             try:
@@ -67,4 +102,4 @@ async def serve(folder, mode):
 sys.stdout.reconfigure(encoding="utf-8")
 logging.disable()
 warnings.simplefilter("ignore")
-asyncio.run(serve(*sys.argv[1:]))
+asyncio.run(serve(*sys.argv[1:3]))

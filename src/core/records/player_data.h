@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace velmarin {
 
@@ -14,6 +15,8 @@ struct PlayerData {
 
   // Gives a new player an identity and full health.
   void Init();
+  // The name of a player who has not chosen one: "编号" and the end of the id, which is random.
+  static std::string DefaultName(std::string_view playerId);
   int GetMaxHp() const;
   float HealthShare() const { return static_cast<float>(health) / GetMaxHp(); }
   int GetAttack() const;

@@ -16,7 +16,7 @@ struct MailAccount {
   // The sender, and the login.
   std::string address;
   std::string password;
-  // For the whole exchange, in seconds.
+  // For the whole exchange, the goodbye included, in seconds.
   double timeLimit = 10;
 };
 
