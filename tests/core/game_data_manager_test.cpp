@@ -262,8 +262,11 @@ TEST_F(GameDataManagerTest, AKeyThatIsMissingOrMisshapenKeepsItsDefaultAndCostsN
   old.Set("HumanMoodValue", 61);
   old.Set("SmelterData", Json{{"proportion", 5}, {"inResCount", "many"}});
   old.Set("CaveData", Json{{"level", 2}, {"fromALaterVersion", true}});
+  old.Set("IslandCutDownTree",
+          Json{{std::string(100'000, '[') + std::string(100'000, ']'), Json::array({1})}});
   ASSERT_TRUE(old.Store());
   Store::GameStartLoadData();
+  EXPECT_TRUE(Store::islandCutDownTreeDic.empty());
   EXPECT_EQ(Store::humanMoodValue, 61);
   EXPECT_EQ(Store::lastAppVerson, "0");
   EXPECT_EQ(Store::smelterData.proportion, 100);

@@ -41,6 +41,16 @@ class FailingDisk final : public Disk {
   int steps_ = 0;
 };
 
+// A JSON object of one key whose value opens with `opening` to `depth` levels in all, such as
+// {"a":[[[]]]}, or {"a":{"a":{"a":{}}}}.
+std::string Nested(int depth, char opening) {
+  const bool isObject = opening == '{';
+  std::string text = "{";
+  for (int level = 1; level < depth; ++level) text += isObject ? "\"a\":{" : (level == 1 ? "\"a\":[" : "[");
+  text.append(depth - 1, isObject ? '}' : ']');
+  return text + "}";
+}
+
 class KeyValueFileTest : public testing::Test {
  protected:
   static constexpr int kNothing = -1;
@@ -125,8 +135,13 @@ TEST_F(KeyValueFileTest, WhicheverStepOfAWriteFailsAWholeSaveIsLeft) {
 }
 
 TEST_F(KeyValueFileTest, ADamagedFileIsSetAsideAndThePreviousOneUsed) {
-  const std::string damages[] = {"", "rubbish", *FileCipher("password").Seal("{\"number\":"),
-                                 *FileCipher("password").Seal("[1]"), *FileCipher("other").Seal("{}")};
+  const std::string damages[] = {"",
+                                 "rubbish",
+                                 *FileCipher("password").Seal("{\"number\":"),
+                                 *FileCipher("password").Seal("[1]"),
+                                 *FileCipher("other").Seal("{}"),
+                                 *FileCipher("password").Seal("{\"number\":" + Nested(100'000, '[') + "}"),
+                                 *FileCipher("password").Seal(Nested(200'000, '{'))};
   StartWithTwoVersions();
   int count = 0;
   for (const std::string& damage : damages) {
@@ -137,6 +152,26 @@ TEST_F(KeyValueFileTest, ADamagedFileIsSetAsideAndThePreviousOneUsed) {
     EXPECT_EQ(file.Get("number", kNothing), 1);
     ASSERT_TRUE(Save(file, 2));
     EXPECT_EQ(BytesOf(fmt::format("Save.damaged-{}", ++count)), damage);
+  }
+}
+
+TEST_F(KeyValueFileTest, ValuesNestedAsDeepAsTheBoundAreReadAndDeeperOnesAreDamage) {
+  for (const char opening : {'[', '{'}) {
+    for (const int depth : {kDeepestJson, kDeepestJson + 1}) {
+      SCOPED_TRACE(testing::Message() << opening << depth);
+      Overwrite("Save", *FileCipher("password").Seal(Nested(depth, opening)));
+      KeyValueFile file = Open();
+      file.Load();
+      EXPECT_EQ(file.FoundDamage(), depth > kDeepestJson);
+      if (depth == kDeepestJson) {
+        ASSERT_TRUE(file.Store());
+        KeyValueFile written = Open();
+        written.Load();
+        EXPECT_FALSE(written.FoundDamage()) << "what was read is written back readable";
+      }
+      EXPECT_EQ(log.Count("more than 512 deep"), depth == kDeepestJson ? 0 : 1);
+      log.Clear();
+    }
   }
 }
 
