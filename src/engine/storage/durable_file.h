@@ -31,6 +31,9 @@ class DurableFile {
   bool FoundDamage() const { return foundDamage_; }
   // Whether the last read found versions and could read none of them.
   bool FoundOnlyDamage() const { return foundOnlyDamage_; }
+  // Whether every version found damaged is out of the way by now. One that could not be moved is left as it
+  // is, and nothing is written until it has been.
+  bool HasSetDamageAside() const { return damaged_.empty(); }
 
   // After a failure, or a kill, Read finds either the old bytes or the new.
   Result<> Write(std::string_view bytes);

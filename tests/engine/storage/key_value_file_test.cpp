@@ -206,6 +206,20 @@ TEST_F(KeyValueFileTest, AFileDeletedOnPurposeStaysDeleted) {
   EXPECT_EQ(NumberAfterRestart(), kNothing);
 }
 
+TEST_F(KeyValueFileTest, AFailureCarriesTheSystemsErrorForThePlayersWord) {
+  const Result<> full = Disk::Device().Write("/dev/full", "bytes");
+  ASSERT_FALSE(full);
+  EXPECT_EQ(Disk::RefusalOf(full.Error()), Disk::Refusal::NoRoom);
+
+  std::filesystem::create_directories(PathOf("Save.new") / "in the way");
+  KeyValueFile file = Open();
+  const Result<> stored = file.Store();
+  ASSERT_FALSE(stored);
+  EXPECT_EQ(stored.Error().error, std::errc::is_a_directory);
+  EXPECT_EQ(Disk::RefusalOf(stored.Error()), Disk::Refusal::Other);
+  EXPECT_EQ(Disk::RefusalOf(Failure{"it cannot be encrypted"}), Disk::Refusal::Other);
+}
+
 TEST_F(KeyValueFileTest, AValueOfTheWrongShapeCountsAsMissing) {
   KeyValueFile file = Open();
   file.Set("list", Json::array({1, "two"}));
