@@ -51,12 +51,16 @@ std::string FileNews() {
     tell(GameDataManager::FoundOnlyDamage()
              ? damage("存档及其备份都无法读取", isSetAside, "游戏将重新开始")
              : damage("有一份存档无法读取", isSetAside, "游戏将从最近可用的进度继续"));
+  } else if (GameDataManager::FoundLastMissing()) {
+    tell("找不到最新的存档\n游戏将从最近可用的进度继续");
   }
   if (GameSettingManager::FoundDamagedFile()) {
     const bool isSetAside = GameSettingManager::HasSetDamageAside();
     tell(GameSettingManager::FoundOnlyDamage()
              ? damage("设置无法读取", isSetAside, "设置已恢复默认")
              : damage("有一份设置无法读取", isSetAside, "将使用最近可用的设置"));
+  } else if (GameSettingManager::FoundLastMissing()) {
+    tell("找不到最新的设置\n将使用最近可用的设置");
   }
   tell(GameDataManager::TakeUntoldWriteFailure());
   tell(GameSettingManager::TakeUntoldWriteFailure());

@@ -174,6 +174,7 @@ DateTime GameDataManager::LastGameTimeAtLoad() { return state.lastGameTimeAtLoad
 
 bool GameDataManager::FoundDamagedFile() { return File().FoundDamage(); }
 bool GameDataManager::FoundOnlyDamage() { return File().FoundOnlyDamage(); }
+bool GameDataManager::FoundLastMissing() { return File().FoundLastMissing(); }
 bool GameDataManager::HasSetDamageAside() { return File().HasSetDamageAside(); }
 std::string GameDataManager::TakeUntoldWriteFailure() { return state.writeFailure.TakeUntold(); }
 

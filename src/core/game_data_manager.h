@@ -114,6 +114,8 @@ class GameDataManager {
   static bool FoundDamagedFile();
   static bool FoundOnlyDamage();
   static bool HasSetDamageAside();
+  // Whether start-up found the save gone and went on from the copy before it, which the player should know.
+  static bool FoundLastMissing();
   // A failed write is told to the player at once, as a tip, when the interface is up; one before that is
   // kept for the controller's start to tell.
   static std::string TakeUntoldWriteFailure();

@@ -87,6 +87,7 @@ void GameSettingManager::ClearAll() {
 
 bool GameSettingManager::FoundDamagedFile() { return File().FoundDamage(); }
 bool GameSettingManager::FoundOnlyDamage() { return File().FoundOnlyDamage(); }
+bool GameSettingManager::FoundLastMissing() { return File().FoundLastMissing(); }
 bool GameSettingManager::HasSetDamageAside() { return File().HasSetDamageAside(); }
 std::string GameSettingManager::TakeUntoldWriteFailure() { return writeFailure.TakeUntold(); }
 

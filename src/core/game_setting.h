@@ -44,6 +44,8 @@ class GameSettingManager {
   static bool FoundDamagedFile();
   static bool FoundOnlyDamage();
   static bool HasSetDamageAside();
+  // Whether start-up found the file gone and took the copy before it.
+  static bool FoundLastMissing();
   // As for the save (GameDataManager): a failed write is told at once when it can be, else kept for the
   // start.
   static std::string TakeUntoldWriteFailure();

@@ -80,7 +80,7 @@ TEST(StartUpTest, EveryRunStartsAtHomeAndFollowsAChangedStartingLevel) {
 
 // Also in a folder that refuses every change from the launch on, which leaves a damaged copy where it was.
 TEST(StartUpTest, ThePlayerIsToldWhatBecameOfAFileThatCouldNotBeRead) {
-  enum class Harm { Cut, Nest };
+  enum class Harm { Cut, Nest, Lose };
   struct Case {
     Harm harm;
     std::vector<std::string> files;
@@ -97,6 +97,8 @@ TEST(StartUpTest, ThePlayerIsToldWhatBecameOfAFileThatCouldNotBeRead) {
        "设置无法读取，已为你另行保留\n设置已恢复默认"},
       {Harm::Nest, {"GameData.ovk"}, "有一份存档无法读取，已为你另行保留\n游戏将从最近可用的进度继续"},
       {Harm::Nest, {"GameSetting.ovk"}, "有一份设置无法读取，已为你另行保留\n将使用最近可用的设置"},
+      {Harm::Lose, {"GameData.ovk"}, "找不到最新的存档\n游戏将从最近可用的进度继续"},
+      {Harm::Lose, {"GameSetting.ovk"}, "找不到最新的设置\n将使用最近可用的设置"},
       {Harm::Cut,
        {"GameData.ovk"},
        "有一份存档无法读取\n游戏将从最近可用的进度继续\n没有写入权限，游戏进度未能保存\n之后会自动再试",
@@ -111,6 +113,7 @@ TEST(StartUpTest, ThePlayerIsToldWhatBecameOfAFileThatCouldNotBeRead) {
     for (const std::string& name : damage.files) {
       const std::filesystem::path file = game.DataFolder() / name;
       if (damage.harm == Harm::Cut) std::filesystem::resize_file(file, 40);
+      if (damage.harm == Harm::Lose) std::filesystem::remove(file);
       if (damage.harm == Harm::Nest) {
         // Deep enough to overflow the stack of a reader that went down them.
         const bool isSave = name.starts_with("GameData");
@@ -129,7 +132,8 @@ TEST(StartUpTest, ThePlayerIsToldWhatBecameOfAFileThatCouldNotBeRead) {
     game.WaitForIsland();
     EXPECT_TRUE(game.ShowsText(damage.news)) << game.ScreenText();
     EXPECT_EQ(game.ShowsText("存档"), damage.news.find("存档") != std::string::npos);
-    EXPECT_EQ(Disk::Exists(game.DataFolder() / (damage.files[0] + ".damaged-1")), !damage.refusal);
+    EXPECT_EQ(Disk::Exists(game.DataFolder() / (damage.files[0] + ".damaged-1")),
+              damage.harm != Harm::Lose && !damage.refusal);
   }
 }
 

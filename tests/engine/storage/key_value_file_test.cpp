@@ -72,9 +72,11 @@ class KeyValueFileTest : public testing::Test {
     KeyValueFile file = Open();
     ASSERT_TRUE(Save(file, 1) && Save(file, 2));
   }
+  // A kill at any moment leaves what tells it from a loss.
   int NumberAfterRestart() const {
     KeyValueFile file = Open();
     file.Load();
+    EXPECT_FALSE(file.FoundLastMissing());
     return file.Get("number", kNothing);
   }
 
@@ -200,10 +202,20 @@ TEST_F(KeyValueFileTest, ADamagedFileThatCouldNotBeMovedIsStillNotOverwritten) {
   EXPECT_EQ(BytesOf("Save.damaged-1"), "rubbish");
 }
 
-TEST_F(KeyValueFileTest, AFileDeletedOnPurposeStaysDeleted) {
+TEST_F(KeyValueFileTest, AFileLostFromOutsideLeavesThePreviousOneToReadAndSaysSo) {
   StartWithTwoVersions();
   std::filesystem::remove(PathOf("Save"));
-  EXPECT_EQ(NumberAfterRestart(), kNothing);
+  KeyValueFile file = Open();
+  EXPECT_TRUE(file.Exists());
+  ASSERT_TRUE(file.Load());
+  EXPECT_EQ(file.Get("number", kNothing), 1);
+  EXPECT_TRUE(file.FoundLastMissing());
+  EXPECT_FALSE(file.FoundDamage());
+  ASSERT_TRUE(Save(file, 2) && Save(file, 3));
+  EXPECT_EQ(NumberAfterRestart(), 3);
+
+  for (const char* name : {"Save", "Save.previous"}) std::filesystem::remove(PathOf(name));
+  EXPECT_FALSE(Open().Exists()) << "deleted whole, on purpose";
 }
 
 TEST_F(KeyValueFileTest, AFailureCarriesTheSystemsErrorForThePlayersWord) {
