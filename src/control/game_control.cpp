@@ -1,5 +1,7 @@
 #include "control/game_control.h"
 
+#include <fmt/core.h>
+
 #include "actors/robot/creature_controller.h"
 #include "actors/robot/robot.h"
 #include "buildings/farm_control.h"
@@ -32,22 +34,36 @@ const Map::mapped_type& EntryOrEmpty(const Map& map, typename Map::key_type key)
   return found == map.end() ? kEmpty : found->second;
 }
 
-// What start-up did with files that it could not read, which it kept aside. Empty when there were none.
-std::string DamagedFileNews() {
+// What start-up found wrong with the player's files, and did about it. Empty when there was nothing.
+std::string FileNews() {
   std::string news;
   const auto tell = [&news](std::string_view text) {
+    if (text.empty()) return;
     if (!news.empty()) news += '\n';
     news += GameTools::GetTranslation(text);
   };
+  // A damaged copy that the folder would not let be moved stands where it was, untouched.
+  const auto damage = [](std::string_view what, bool isSetAside, std::string_view outcome) {
+    return fmt::format("{}{}\n{}", what, isSetAside ? "，已为你另行保留" : "", outcome);
+  };
   if (GameDataManager::FoundDamagedFile()) {
+    const bool isSetAside = GameDataManager::HasSetDamageAside();
     tell(GameDataManager::FoundOnlyDamage()
-             ? "存档及其备份都无法读取，已为你另行保留\n游戏将重新开始"
-             : "有一份存档无法读取，已为你另行保留\n游戏将从最近可用的进度继续");
+             ? damage("存档及其备份都无法读取", isSetAside, "游戏将重新开始")
+             : damage("有一份存档无法读取", isSetAside, "游戏将从最近可用的进度继续"));
+  } else if (GameDataManager::FoundLastMissing()) {
+    tell("找不到最新的存档\n游戏将从最近可用的进度继续");
   }
   if (GameSettingManager::FoundDamagedFile()) {
-    tell(GameSettingManager::FoundOnlyDamage() ? "设置无法读取，已为你另行保留\n设置已恢复默认"
-                                               : "有一份设置无法读取，已为你另行保留\n将使用最近可用的设置");
+    const bool isSetAside = GameSettingManager::HasSetDamageAside();
+    tell(GameSettingManager::FoundOnlyDamage()
+             ? damage("设置无法读取", isSetAside, "设置已恢复默认")
+             : damage("有一份设置无法读取", isSetAside, "将使用最近可用的设置"));
+  } else if (GameSettingManager::FoundLastMissing()) {
+    tell("找不到最新的设置\n将使用最近可用的设置");
   }
+  tell(GameDataManager::TakeUntoldWriteFailure());
+  tell(GameSettingManager::TakeUntoldWriteFailure());
   return news;
 }
 
@@ -114,7 +130,7 @@ void GameControl::OnStart() {
   CheckArmyTask();
   CheckSeaItemTask();
   AnnounceNewVersion();
-  if (const std::string news = DamagedFileNews(); !news.empty()) Ui().ShowTips(news);
+  if (const std::string news = FileNews(); !news.empty()) Ui().ShowTips(news);
   isStart = true;
 }
 

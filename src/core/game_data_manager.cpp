@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/build_settings.h"
+#include "core/write_failure_notice.h"
 #include "engine/app/app.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/key_value_file.h"
@@ -65,13 +66,15 @@ struct State {
   std::optional<KeyValueFile> file;
   DateTime lastGameTimeAtLoad = kNever;
   bool isAutoSaving = false;
+  WriteFailureNotice writeFailure{"游戏进度"};
 };
 
 State& state = PerRun<State>();
 
 KeyValueFile& File() {
   if (!state.file)
-    state.file.emplace(App::Options().dataFolder, kFileName, BuildSettings::Current().savePassword);
+    state.file.emplace(App::Options().dataFolder, kFileName, BuildSettings::Current().savePassword,
+                       *App::Options().disk);
   return *state.file;
 }
 
@@ -141,9 +144,9 @@ void GameDataManager::SaveCacheToFile() {
   changeCount = 0;
   gameDateTime.lastGameTime = Time::Now();
   SaveGameDateTime();
-  if (const Result<> stored = File().Store(); !stored) {
-    return Log::Error("the game was not saved: {}", stored.Error().reason);
-  }
+  const Result<> stored = File().Store();
+  state.writeFailure.Note(stored);
+  if (!stored) return Log::Error("the game was not saved: {}", stored.Error().reason);
   Log::Info("StoreCachedFile");
 }
 
@@ -171,6 +174,9 @@ DateTime GameDataManager::LastGameTimeAtLoad() { return state.lastGameTimeAtLoad
 
 bool GameDataManager::FoundDamagedFile() { return File().FoundDamage(); }
 bool GameDataManager::FoundOnlyDamage() { return File().FoundOnlyDamage(); }
+bool GameDataManager::FoundLastMissing() { return File().FoundLastMissing(); }
+bool GameDataManager::HasSetDamageAside() { return File().HasSetDamageAside(); }
+std::string GameDataManager::TakeUntoldWriteFailure() { return state.writeFailure.TakeUntold(); }
 
 std::string GameDataManager::StateAsJson() { return JsonText(ToJson(AllKeys{})); }
 

@@ -98,7 +98,8 @@ class GameDataManager {
   static void LoadAndSaveFirstDefaultData();
   // Whether there is no save on the disk.
   static bool IsFirstGame();
-  // Writes the file now. A failure is logged and leaves the old file.
+  // Writes the file now. A failure is logged and leaves the old file, and the first of a run of them is told
+  // to the player.
   static void SaveCacheToFile();
   // Starts the automatic writes, unless they are running.
   static void AudoSaveCacheToFile();
@@ -108,9 +109,16 @@ class GameDataManager {
   // The previous run's last stamp, which start-up has since replaced in gameDateTime.
   static DateTime LastGameTimeAtLoad();
   // Whether start-up set aside a save that could not be read. The player should be told, and told whether
-  // the game went on from the previous copy or, with no copy that could be read, started anew.
+  // the game went on from the previous copy or, with no copy that could be read, started anew; and whether
+  // the damaged copy is kept out of the way by now, or still stands where it was because the folder refuses.
   static bool FoundDamagedFile();
   static bool FoundOnlyDamage();
+  static bool HasSetDamageAside();
+  // Whether start-up found the save gone and went on from the copy before it, which the player should know.
+  static bool FoundLastMissing();
+  // A failed write is told to the player at once, as a tip, when the interface is up; one before that is
+  // kept for the controller's start to tell.
+  static std::string TakeUntoldWriteFailure();
 
   // For tools. A JSON object of every key with its live value.
   static std::string StateAsJson();

@@ -7,6 +7,7 @@
 #include "control/game_control.h"
 #include "core/build_settings.h"
 #include "core/game_tools.h"
+#include "core/write_failure_notice.h"
 #include "engine/app/app.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/key_value_file.h"
@@ -21,9 +22,13 @@ constexpr int kLowFrameRate = 45;
 
 auto& file = PerRun<std::optional<KeyValueFile>>();
 bool& savesOnLeaving = PerRun<bool>();
+auto& writeFailure = PerRun<WriteFailureNotice>("设置");
 
 KeyValueFile& File() {
-  if (!file) file.emplace(App::Options().dataFolder, kFileName, BuildSettings::Current().settingPassword);
+  if (!file) {
+    file.emplace(App::Options().dataFolder, kFileName, BuildSettings::Current().settingPassword,
+                 *App::Options().disk);
+  }
   return *file;
 }
 
@@ -62,9 +67,9 @@ void GameSettingManager::LoadGameSetting() {
 
 void GameSettingManager::SaveGameSetting() {
   File().Set(kKey, gameSetting);
-  if (const Result<> stored = File().Store(); !stored) {
-    Log::Error("the settings were not saved: {}", stored.Error().reason);
-  }
+  const Result<> stored = File().Store();
+  writeFailure.Note(stored);
+  if (!stored) Log::Error("the settings were not saved: {}", stored.Error().reason);
 }
 
 void GameSettingManager::ApplyAllSetting() {
@@ -82,5 +87,8 @@ void GameSettingManager::ClearAll() {
 
 bool GameSettingManager::FoundDamagedFile() { return File().FoundDamage(); }
 bool GameSettingManager::FoundOnlyDamage() { return File().FoundOnlyDamage(); }
+bool GameSettingManager::FoundLastMissing() { return File().FoundLastMissing(); }
+bool GameSettingManager::HasSetDamageAside() { return File().HasSetDamageAside(); }
+std::string GameSettingManager::TakeUntoldWriteFailure() { return writeFailure.TakeUntold(); }
 
 }  // namespace velmarin

@@ -4,13 +4,12 @@
 #include <span>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "core/build_settings.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/base/utf8.h"
 #include "engine/net/url.h"
+#include "engine/storage/json.h"
 
 namespace velmarin {
 namespace {
@@ -64,15 +63,15 @@ Result<Entries> ReadPipe(std::string_view reply) {
   return entries;
 }
 
-const nlohmann::json* Member(const nlohmann::json* object, const char* name) {
+const Json* Member(const Json* object, const char* name) {
   return object && object->contains(name) ? &object->at(name) : nullptr;
 }
 
-Result<Entry> ReadJsonEntry(const nlohmann::json& object) {
+Result<Entry> ReadJsonEntry(const Json& object) {
   std::array<std::string, kFieldCount> texts;
   std::array<std::string_view, kFieldCount> fields;
   for (std::size_t i = 0; i < kFieldCount; ++i) {
-    const nlohmann::json* member = Member(&object, kJsonMembers[i]);
+    const Json* member = Member(&object, kJsonMembers[i]);
     if (!member || !(member->is_string() || member->is_number())) {
       return Failure{fmt::format("an entry has no {}", kJsonMembers[i])};
     }
@@ -83,11 +82,11 @@ Result<Entry> ReadJsonEntry(const nlohmann::json& object) {
 
 Result<Entries> ReadJson(std::string_view reply) {
   // Mended first, or one player's broken name would cost everyone the board.
-  const auto root = nlohmann::json::parse(ValidUtf8(reply), nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded()) return Failure{"the reply is not JSON"};
-  const nlohmann::json* board = Member(Member(&root, "dreamlo"), "leaderboard");
+  const Result<Json> root = ParseJson(ValidUtf8(reply));
+  if (!root) return Failure{fmt::format("the reply is not JSON: {}", root.Error().reason)};
+  const Json* board = Member(Member(&*root, "dreamlo"), "leaderboard");
   if (board && board->is_null()) return Entries();
-  const nlohmann::json* listed = Member(board, "entry");
+  const Json* listed = Member(board, "entry");
   if (!listed) return Failure{"the reply holds no board"};
 
   Entries entries;

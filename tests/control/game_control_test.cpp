@@ -5,8 +5,11 @@
 #include <gmock/gmock.h>
 
 #include "actors/interaction.h"
+#include "core/build_settings.h"
 #include "core/game_data_manager.h"
 #include "core/game_tools.h"
+#include "engine/storage/file_cipher.h"
+#include "support/refusing_disk.h"
 #include "support/scenario.h"
 #include "ui/ui_manager.h"
 #include "world/island_generator.h"
@@ -75,25 +78,62 @@ TEST(StartUpTest, EveryRunStartsAtHomeAndFollowsAChangedStartingLevel) {
   EXPECT_EQ((GameDataManager::mapTileDataDic[{0, 0, 2}].level), 2);
 }
 
-TEST(StartUpTest, ThePlayerIsToldWhatBecameOfAFileThatWasSetAside) {
+// Also in a folder that refuses every change from the launch on, which leaves a damaged copy where it was.
+TEST(StartUpTest, ThePlayerIsToldWhatBecameOfAFileThatCouldNotBeRead) {
+  enum class Harm { Cut, Nest, Lose };
   struct Case {
-    std::vector<std::string> damaged;
+    Harm harm;
+    std::vector<std::string> files;
     std::string news;
+    std::optional<int> refusal;
   };
   const Case cases[] = {
-      {{"GameData.ovk"}, "有一份存档无法读取，已为你另行保留\n游戏将从最近可用的进度继续"},
-      {{"GameData.ovk", "GameData.ovk.previous"}, "存档及其备份都无法读取，已为你另行保留\n游戏将重新开始"},
-      {{"GameSetting.ovk"}, "设置无法读取，已为你另行保留\n设置已恢复默认"},
+      {Harm::Cut, {"GameData.ovk"}, "有一份存档无法读取，已为你另行保留\n游戏将从最近可用的进度继续"},
+      {Harm::Cut,
+       {"GameData.ovk", "GameData.ovk.previous"},
+       "存档及其备份都无法读取，已为你另行保留\n游戏将重新开始"},
+      {Harm::Cut,
+       {"GameSetting.ovk", "GameSetting.ovk.previous"},
+       "设置无法读取，已为你另行保留\n设置已恢复默认"},
+      {Harm::Nest, {"GameData.ovk"}, "有一份存档无法读取，已为你另行保留\n游戏将从最近可用的进度继续"},
+      {Harm::Nest, {"GameSetting.ovk"}, "有一份设置无法读取，已为你另行保留\n将使用最近可用的设置"},
+      {Harm::Lose, {"GameData.ovk"}, "找不到最新的存档\n游戏将从最近可用的进度继续"},
+      {Harm::Lose, {"GameSetting.ovk"}, "找不到最新的设置\n将使用最近可用的设置"},
+      {Harm::Cut,
+       {"GameData.ovk"},
+       "有一份存档无法读取\n游戏将从最近可用的进度继续\n没有写入权限，游戏进度未能保存\n之后会自动再试",
+       EROFS},
   };
   for (const Case& damage : cases) {
     SCOPED_TRACE(damage.news);
-    Scenario game;
+    RefusingDisk disk;
+    Scenario game("{}", {.disk = &disk});
+    game.Reopen();
     game.Quit();
-    for (const std::string& file : damage.damaged) std::filesystem::resize_file(game.DataFolder() / file, 40);
+    for (const std::string& name : damage.files) {
+      const std::filesystem::path file = game.DataFolder() / name;
+      if (damage.harm == Harm::Cut) std::filesystem::resize_file(file, 40);
+      if (damage.harm == Harm::Lose) std::filesystem::remove(file);
+      if (damage.harm == Harm::Nest) {
+        // Deep enough to overflow the stack of a reader that went down them.
+        const bool isSave = name.starts_with("GameData");
+        const std::string opening = isSave ? "[" : "{\"a\":";
+        const int depth = isSave ? 100'000 : 200'000;
+        std::string text = "{\"x\":";
+        for (int i = 0; i < depth; ++i) text += opening;
+        text += std::string(depth, isSave ? ']' : '}') + "}";
+        const BuildSettings& settings = BuildSettings::Current();
+        const FileCipher cipher(isSave ? settings.savePassword : settings.settingPassword);
+        ASSERT_TRUE(Disk::Device().Write(file, *cipher.Seal(text)));
+      }
+    }
+    disk.refusal = damage.refusal;
     game.Launch();
     game.WaitForIsland();
     EXPECT_TRUE(game.ShowsText(damage.news)) << game.ScreenText();
     EXPECT_EQ(game.ShowsText("存档"), damage.news.find("存档") != std::string::npos);
+    EXPECT_EQ(Disk::Exists(game.DataFolder() / (damage.files[0] + ".damaged-1")),
+              damage.harm != Harm::Lose && !damage.refusal);
   }
 }
 

@@ -11,7 +11,9 @@
 #include "engine/storage/key_value_file.h"
 #include "support/log_capture.h"
 #include "support/manual_environment.h"
+#include "support/refusing_disk.h"
 #include "support/temp_folder.h"
+#include "support/tips_popups.h"
 
 namespace velmarin {
 namespace {
@@ -83,7 +85,7 @@ class GameDataManagerTest : public testing::Test {
   // As after a kill: nothing is saved on the way out.
   void Relaunch() {
     app.reset();
-    app.emplace(AppOptions{.dataFolder = folder.Path(), .environment = &environment});
+    app.emplace(AppOptions{.dataFolder = folder.Path(), .environment = &environment, .disk = &disk});
   }
   void Restart() {
     Relaunch();
@@ -110,6 +112,7 @@ class GameDataManagerTest : public testing::Test {
   LogCapture log;
   TempFolder folder;
   ManualEnvironment environment;
+  RefusingDisk disk;
   std::optional<App> app;
 };
 
@@ -239,6 +242,36 @@ TEST_F(GameDataManagerTest, AFailedWriteIsReportedAndTheNextTriggerTriesAgain) {
   EXPECT_EQ(MoodOnDisk(), 60);
 }
 
+TEST_F(GameDataManagerTest, ThePlayerIsToldOnceThatWritesFailAndWhyAndAgainAfterOneHasWorked) {
+  Store::GameStartLoadData();
+  GameSettingManager::GameStartLoadData();
+  TipsPopups tips;
+  const std::pair<int, std::string_view> refusals[] = {
+      {ENOSPC, "存储空间不足"}, {EDQUOT, "存储空间不足"}, {EROFS, "没有写入权限"},
+      {EACCES, "没有写入权限"}, {EPERM, "没有写入权限"},  {EISDIR, "存储出错"},
+  };
+  for (const auto& [refusal, cause] : refusals) {
+    SCOPED_TRACE(cause);
+    disk.refusal = refusal;
+    log.Clear();
+    Store::SaveCacheToFile();
+    Wait(61);
+    EXPECT_GE(log.Count("the game was not saved"), 3);
+    EXPECT_THAT(tips.Texts(),
+                testing::ElementsAre(fmt::format("{}，游戏进度未能保存\n之后会自动再试", cause)));
+    tips.CloseTopmost();
+    disk.refusal.reset();
+    Wait(31);
+    EXPECT_GE(Writes(), 1);
+    EXPECT_THAT(tips.Texts(), testing::IsEmpty());
+  }
+  disk.refusal = ENOSPC;
+  GameSettingManager::SaveGameSetting();
+  GameSettingManager::SaveGameSetting();
+  EXPECT_THAT(tips.Texts(), testing::ElementsAre("存储空间不足，设置未能保存\n之后会自动再试"));
+  EXPECT_EQ(Store::TakeUntoldWriteFailure(), "") << "told already";
+}
+
 TEST_F(GameDataManagerTest, ADamagedSaveFallsBackToThePreviousOneAndThenToAFirstRun) {
   Store::GameStartLoadData();
   const std::string playerId = Store::playerData.playerId;
@@ -262,8 +295,11 @@ TEST_F(GameDataManagerTest, AKeyThatIsMissingOrMisshapenKeepsItsDefaultAndCostsN
   old.Set("HumanMoodValue", 61);
   old.Set("SmelterData", Json{{"proportion", 5}, {"inResCount", "many"}});
   old.Set("CaveData", Json{{"level", 2}, {"fromALaterVersion", true}});
+  old.Set("IslandCutDownTree",
+          Json{{std::string(100'000, '[') + std::string(100'000, ']'), Json::array({1})}});
   ASSERT_TRUE(old.Store());
   Store::GameStartLoadData();
+  EXPECT_TRUE(Store::islandCutDownTreeDic.empty());
   EXPECT_EQ(Store::humanMoodValue, 61);
   EXPECT_EQ(Store::lastAppVerson, "0");
   EXPECT_EQ(Store::smelterData.proportion, 100);

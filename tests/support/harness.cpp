@@ -44,7 +44,8 @@ void Harness::Launch() {
                      .screenSize = options_.screenSize,
                      .topInset = options_.topInset,
                      .bottomInset = options_.bottomInset,
-                     .environment = &environment_});
+                     .environment = &environment_,
+                     .disk = options_.disk});
   try {
     Prepare();
   } catch (...) {

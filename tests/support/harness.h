@@ -43,6 +43,8 @@ struct HarnessOptions {
   Action beforeStart;
   // Also writes the game's log to standard error.
   bool echoesLog = false;
+  // Where the player's files are written.
+  Disk* disk = &Disk::Device();
 };
 
 // Screen points are the engine's: pixels from the bottom left.

@@ -7,6 +7,7 @@
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
 #include "engine/math/math.h"
+#include "engine/storage/disk.h"
 #include "engine/time/environment.h"
 
 namespace velmarin {
@@ -28,6 +29,8 @@ struct AppOptions {
   int bottomInset = 0;
   // Stands in for the device's clocks and entropy when set.
   Environment* environment = nullptr;
+  // Where the player's files are written. A test puts one that refuses in its place.
+  Disk* disk = &Disk::Device();
 };
 
 // Only one exists at a time. Game code uses the static half.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 #include <utility>
 #include <variant>
 
@@ -9,6 +10,8 @@ namespace velmarin {
 
 struct Failure {
   std::string reason;
+  // The system's own error, when it was the system that refused.
+  std::error_code error;
 };
 
 // `Result<>` is for an operation that only succeeds or fails; `return {};` is its success.

@@ -29,10 +29,23 @@ class OpenFile {
 
 Failure Failed(std::string_view step, const Disk::Path& path,
                std::error_code error = {errno, std::generic_category()}) {
-  return {fmt::format("cannot {} {}: {}", step, path.string(), error.message())};
+  return {fmt::format("cannot {} {}: {}", step, path.string(), error.message()), error};
 }
 
 }  // namespace
+
+Disk::Refusal Disk::RefusalOf(const Failure& failure) {
+  const std::error_condition condition = failure.error.default_error_condition();
+  if (condition == std::errc::no_space_on_device ||
+      condition == std::error_condition(EDQUOT, std::generic_category())) {
+    return Refusal::NoRoom;
+  }
+  for (const std::errc denial :
+       {std::errc::permission_denied, std::errc::operation_not_permitted, std::errc::read_only_file_system}) {
+    if (condition == denial) return Refusal::NotAllowed;
+  }
+  return Refusal::Other;
+}
 
 Disk& Disk::Device() {
   static Disk device;

@@ -13,6 +13,10 @@ class Disk {
  public:
   using Path = std::filesystem::path;
 
+  // What the player can be told of why a step failed.
+  enum class Refusal { Other, NoRoom, NotAllowed };
+  static Refusal RefusalOf(const Failure& failure);
+
   static Disk& Device();
   virtual ~Disk() = default;
 

@@ -27,13 +27,15 @@ DurableFile::DurableFile(const Disk::Path& folder, std::string_view name, Disk& 
 
 bool DurableFile::Exists() const {
   if (folder_.empty()) return false;
-  return Disk::Exists(current_) || (Disk::Exists(incoming_) && Disk::Exists(previous_));
+  return Disk::Exists(current_) || Disk::Exists(previous_);
 }
 
 bool DurableFile::Read(const Reader& reader) {
   damaged_.clear();
   foundOnlyDamage_ = false;
+  foundLastMissing_ = false;
   if (!Exists()) return false;
+  foundLastMissing_ = !Disk::Exists(current_) && !Disk::Exists(incoming_);
   bool isRead = false;
   for (const Disk::Path& version : {current_, previous_}) {
     if (isRead || !Disk::Exists(version)) continue;

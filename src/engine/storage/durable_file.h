@@ -5,8 +5,9 @@
 //   NAME.new        a change that is under way
 //   NAME.damaged-N  a version that could not be read; never touched again
 //
-// NAME is missing for a moment during each change. NAME.new is what tells a game that was killed in that
-// moment from one whose file has been deleted on purpose.
+// NAME is missing for a moment during each change, and NAME.new tells that a change was under way. Without
+// it, NAME has been lost from outside and NAME.previous is all that is left: it is read all the same, and the
+// reader learns that the last version had gone.
 #pragma once
 
 #include <functional>
@@ -31,6 +32,11 @@ class DurableFile {
   bool FoundDamage() const { return foundDamage_; }
   // Whether the last read found versions and could read none of them.
   bool FoundOnlyDamage() const { return foundOnlyDamage_; }
+  // Whether the last read found the last version gone, with no change under way to explain it.
+  bool FoundLastMissing() const { return foundLastMissing_; }
+  // Whether every version found damaged is out of the way by now. One that could not be moved is left as it
+  // is, and nothing is written until it has been.
+  bool HasSetDamageAside() const { return damaged_.empty(); }
 
   // After a failure, or a kill, Read finds either the old bytes or the new.
   Result<> Write(std::string_view bytes);
@@ -49,6 +55,7 @@ class DurableFile {
   std::vector<Disk::Path> damaged_;
   bool foundDamage_ = false;
   bool foundOnlyDamage_ = false;
+  bool foundLastMissing_ = false;
 };
 
 }  // namespace velmarin

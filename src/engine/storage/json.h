@@ -19,7 +19,11 @@ namespace velmarin {
 // Its objects keep the order of their members.
 using Json = nlohmann::ordered_json;
 
-// A failure says where the syntax is wrong.
+// Far deeper than anything the game writes or reads, and shallow enough for the stack.
+constexpr int kDeepestJson = 512;
+
+// A failure says where the syntax is wrong, or that arrays and objects nest deeper than kDeepestJson.
+// Everything read from outside the program passes here.
 Result<Json> ParseJson(std::string_view text);
 // On one line, with any invalid UTF-8 replaced.
 std::string JsonText(const Json& json);

@@ -74,9 +74,9 @@ std::string JsonReader::Member(std::string_view path, std::string_view name) {
 }
 
 Json JsonReader::KeyAsValue(const std::string& key) {
-  Json parts = Json::parse("[" + key + "]", nullptr, /*allow_exceptions=*/false);
-  if (!parts.is_array()) return key;
-  return parts.size() == 1 ? parts[0] : parts;
+  const Result<Json> parts = ParseJson("[" + key + "]");
+  if (!parts || !parts->is_array()) return key;
+  return parts->size() == 1 ? (*parts)[0] : *parts;
 }
 
 }  // namespace velmarin

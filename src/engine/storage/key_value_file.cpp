@@ -30,7 +30,8 @@ Result<> KeyValueFile::Accept(std::string_view sealed) {
   const Result<std::string> text = cipher_.Open(sealed);
   if (!text) return text.Error();
   const Result<Json> document = ParseJson(*text);
-  if (!document || !document->is_object()) return Failure{"it is not a JSON object"};
+  if (!document) return document.Error();
+  if (!document->is_object()) return Failure{"it is not a JSON object"};
   for (const auto& [key, value] : document->items()) texts_[key] = JsonText(value);
   return {};
 }

@@ -25,6 +25,10 @@ class KeyValueFile {
   bool FoundDamage() const { return file_.FoundDamage(); }
   // Whether the last load met only versions that it could not read, and so left the copy empty.
   bool FoundOnlyDamage() const { return file_.FoundOnlyDamage(); }
+  // Whether the last load found the newest version gone, and so loaded the one before it.
+  bool FoundLastMissing() const { return file_.FoundLastMissing(); }
+  // Whether each version that a load could not read has been moved out of the way by now.
+  bool HasSetDamageAside() const { return file_.HasSetDamageAside(); }
   Result<> Store();
   // Empties the copy too.
   Result<> Delete();

@@ -85,6 +85,9 @@ TEST_F(TablesTest, AMistakeIsReportedWithItsFileEntryAndValue) {
   EXPECT_EQ(MistakeIn<std::vector<Color>>(R"(["#12345G"])"),
             R"(t.json: [0]: "#12345G" is not a colour written as #RRGGBB)");
   EXPECT_THAT(MistakeIn<ResourceGroup>("{\n\"group\": [,]}"), testing::MatchesRegex("t.json: .*line 2.*"));
+  EXPECT_EQ(
+      MistakeIn<ResourceGroup>(R"({"group": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"),
+      "t.json: it nests arrays and objects more than 512 deep");
 }
 
 }  // namespace

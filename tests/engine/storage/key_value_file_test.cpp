@@ -41,6 +41,16 @@ class FailingDisk final : public Disk {
   int steps_ = 0;
 };
 
+// A JSON object of one key whose value opens with `opening` to `depth` levels in all, such as
+// {"a":[[[]]]}, or {"a":{"a":{"a":{}}}}.
+std::string Nested(int depth, char opening) {
+  const bool isObject = opening == '{';
+  std::string text = "{";
+  for (int level = 1; level < depth; ++level) text += isObject ? "\"a\":{" : (level == 1 ? "\"a\":[" : "[");
+  text.append(depth - 1, isObject ? '}' : ']');
+  return text + "}";
+}
+
 class KeyValueFileTest : public testing::Test {
  protected:
   static constexpr int kNothing = -1;
@@ -62,9 +72,11 @@ class KeyValueFileTest : public testing::Test {
     KeyValueFile file = Open();
     ASSERT_TRUE(Save(file, 1) && Save(file, 2));
   }
+  // A kill at any moment leaves what tells it from a loss.
   int NumberAfterRestart() const {
     KeyValueFile file = Open();
     file.Load();
+    EXPECT_FALSE(file.FoundLastMissing());
     return file.Get("number", kNothing);
   }
 
@@ -125,8 +137,13 @@ TEST_F(KeyValueFileTest, WhicheverStepOfAWriteFailsAWholeSaveIsLeft) {
 }
 
 TEST_F(KeyValueFileTest, ADamagedFileIsSetAsideAndThePreviousOneUsed) {
-  const std::string damages[] = {"", "rubbish", *FileCipher("password").Seal("{\"number\":"),
-                                 *FileCipher("password").Seal("[1]"), *FileCipher("other").Seal("{}")};
+  const std::string damages[] = {"",
+                                 "rubbish",
+                                 *FileCipher("password").Seal("{\"number\":"),
+                                 *FileCipher("password").Seal("[1]"),
+                                 *FileCipher("other").Seal("{}"),
+                                 *FileCipher("password").Seal("{\"number\":" + Nested(100'000, '[') + "}"),
+                                 *FileCipher("password").Seal(Nested(200'000, '{'))};
   StartWithTwoVersions();
   int count = 0;
   for (const std::string& damage : damages) {
@@ -137,6 +154,26 @@ TEST_F(KeyValueFileTest, ADamagedFileIsSetAsideAndThePreviousOneUsed) {
     EXPECT_EQ(file.Get("number", kNothing), 1);
     ASSERT_TRUE(Save(file, 2));
     EXPECT_EQ(BytesOf(fmt::format("Save.damaged-{}", ++count)), damage);
+  }
+}
+
+TEST_F(KeyValueFileTest, ValuesNestedAsDeepAsTheBoundAreReadAndDeeperOnesAreDamage) {
+  for (const char opening : {'[', '{'}) {
+    for (const int depth : {kDeepestJson, kDeepestJson + 1}) {
+      SCOPED_TRACE(testing::Message() << opening << depth);
+      Overwrite("Save", *FileCipher("password").Seal(Nested(depth, opening)));
+      KeyValueFile file = Open();
+      file.Load();
+      EXPECT_EQ(file.FoundDamage(), depth > kDeepestJson);
+      if (depth == kDeepestJson) {
+        ASSERT_TRUE(file.Store());
+        KeyValueFile written = Open();
+        written.Load();
+        EXPECT_FALSE(written.FoundDamage()) << "what was read is written back readable";
+      }
+      EXPECT_EQ(log.Count("more than 512 deep"), depth == kDeepestJson ? 0 : 1);
+      log.Clear();
+    }
   }
 }
 
@@ -165,10 +202,34 @@ TEST_F(KeyValueFileTest, ADamagedFileThatCouldNotBeMovedIsStillNotOverwritten) {
   EXPECT_EQ(BytesOf("Save.damaged-1"), "rubbish");
 }
 
-TEST_F(KeyValueFileTest, AFileDeletedOnPurposeStaysDeleted) {
+TEST_F(KeyValueFileTest, AFileLostFromOutsideLeavesThePreviousOneToReadAndSaysSo) {
   StartWithTwoVersions();
   std::filesystem::remove(PathOf("Save"));
-  EXPECT_EQ(NumberAfterRestart(), kNothing);
+  KeyValueFile file = Open();
+  EXPECT_TRUE(file.Exists());
+  ASSERT_TRUE(file.Load());
+  EXPECT_EQ(file.Get("number", kNothing), 1);
+  EXPECT_TRUE(file.FoundLastMissing());
+  EXPECT_FALSE(file.FoundDamage());
+  ASSERT_TRUE(Save(file, 2) && Save(file, 3));
+  EXPECT_EQ(NumberAfterRestart(), 3);
+
+  for (const char* name : {"Save", "Save.previous"}) std::filesystem::remove(PathOf(name));
+  EXPECT_FALSE(Open().Exists()) << "deleted whole, on purpose";
+}
+
+TEST_F(KeyValueFileTest, AFailureCarriesTheSystemsErrorForThePlayersWord) {
+  const Result<> full = Disk::Device().Write("/dev/full", "bytes");
+  ASSERT_FALSE(full);
+  EXPECT_EQ(Disk::RefusalOf(full.Error()), Disk::Refusal::NoRoom);
+
+  std::filesystem::create_directories(PathOf("Save.new") / "in the way");
+  KeyValueFile file = Open();
+  const Result<> stored = file.Store();
+  ASSERT_FALSE(stored);
+  EXPECT_EQ(stored.Error().error, std::errc::is_a_directory);
+  EXPECT_EQ(Disk::RefusalOf(stored.Error()), Disk::Refusal::Other);
+  EXPECT_EQ(Disk::RefusalOf(Failure{"it cannot be encrypted"}), Disk::Refusal::Other);
 }
 
 TEST_F(KeyValueFileTest, AValueOfTheWrongShapeCountsAsMissing) {
