@@ -83,7 +83,7 @@ void AddStatistics(Object& view, GameSettingPanel& panel) {
   Object& figures = kit::Card(view);
   panel.allTimeText = kit::StatRow(figures, "PlayTime", "游戏时长", icons::DailyTask());
   panel.cutDownTreeCountText = kit::StatRow(figures, "Trees", "砍倒树木", icons::Tree());
-  panel.woodResCountText = kit::StatRow(figures, "Wood", "获得木头", icons::Wood());
+  panel.woodResCountText = kit::StatRow(figures, "Wood", "获得木材", icons::Wood());
   panel.winBattleCountText = kit::StatRow(figures, "Victories", "战斗胜利", icons::Rank());
   panel.killEnemyCountText = kit::StatRow(figures, "Enemies", "消灭敌人", icons::Attack());
   panel.killPlayArmyCountText = kit::StatRow(figures, "Losses", "损失士兵", icons::Heart());
