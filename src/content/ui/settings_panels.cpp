@@ -53,7 +53,11 @@ void AddMenu(Object& view, GameSettingPanel& panel, UiManager& ui, AppUpdateChec
   AddMenuButton(menu, "CheckUpdate", "检查更新").onClick.Listen(updates, [&updates] {
     updates.CheckVerson();
   });
-  AddMenuButton(menu, "Feedback", "意见反馈").onClick.Listen(ui, [&ui] { ui.feedbackPanel->Show(); });
+  // It takes the settings' place, and gives it back when it closes.
+  AddMenuButton(menu, "Feedback", "意见反馈").onClick.Listen(ui, [&ui, &panel] {
+    ui.feedbackPanel->Show();
+    panel.object.Hide();
+  });
   if (!build.playerGroup.empty()) {
     AddMenuButton(menu, "PlayerGroup", "玩家群").onClick.Listen(PlayerName::OnQQGroupButtonClick);
   }
@@ -102,7 +106,7 @@ void AddDeveloperTools(Object& root) {
   kit::Text(tools, "FrameRate", {}, Outlined(kBodyType)).object.Add<FPSText>();
 }
 
-void AddSettingsPanel(UiManager& ui, AppUpdateChecker& updates) {
+Object& AddSettingsPanel(UiManager& ui, AppUpdateChecker& updates) {
   Object& root = AddPanel(ui, "SettingsPanel");
   auto& panel = root.Add<GameSettingPanel>();
   root.Add<HideEvent>().onHidden.Listen(GameSettingPanel::SaveSetting);
@@ -117,12 +121,14 @@ void AddSettingsPanel(UiManager& ui, AppUpdateChecker& updates) {
 
   hud::AddButton(*ui.islandPanel, hud::Slot::Right, "Settings", icons::Settings(), "设置")
       .onClick.Listen(root, [&root] { root.Show(); });
+  return root;
 }
 
-void AddFeedbackPanel(UiManager& ui) {
+void AddFeedbackPanel(UiManager& ui, Object& settings) {
   Object& root = AddPanel(ui, "FeedbackPanel");
   auto& panel = root.Add<FeedbackPanel>();
   Object& popup = kit::Dialog(root, "意见反馈");
+  popup.At<AnimatedButton>("CloseBtn").onClick.Listen([&settings] { settings.Show(); });
   kit::Text(popup, "Des", "遇到问题或有好点子？写信告诉我们吧");
   panel.input = kit::Field(popup, "Input", fmt::format("请写至少 {} 个字", FeedbackPanel::kShortestText), 10);
   panel.input->characterLimit = kLongestFeedback;
@@ -157,8 +163,7 @@ void AddVersionNote(UiManager& ui) {
 }  // namespace
 
 void AddSettingsPanels(UiManager& ui, AppUpdateChecker& updates) {
-  AddSettingsPanel(ui, updates);
-  AddFeedbackPanel(ui);
+  AddFeedbackPanel(ui, AddSettingsPanel(ui, updates));
   AddVersionNote(ui);
 }
 
