@@ -140,19 +140,20 @@ void AddFeedbackPanel(UiManager& ui, Object& settings) {
 void AddVersionNote(UiManager& ui) {
   // Then it leaves by itself, rather than lie over the view for good.
   constexpr double kReadingSeconds = 10;
-  constexpr Vec2 kMargin{kGap + kTightGap, kTightGap};
+  // Tall enough for a finger, which closes it anywhere.
+  constexpr Vec2 kMargin{kGap + kTightGap, kGap};
   Object& note =
       kit::Plate(hud::SlotOf(*ui.islandPanel, hud::Slot::Notices), "VersionNote", palette::kHudGlass).object;
   note.Hide();
   Label& text = kit::Caption(note, "Text", fmt::format("欢迎来到新版本 V{}", App::Options().version),
                              Outlined(kSmallType));
   RectOf(text).Sized({}).Fit().Pin(anchor::kBottomLeft, kMargin);
-  RectOf(kit::Icon(note, "Close", glyphs::Cross(), kGap)).Pin(anchor::kRight, {-kGap, 0});
+  RectOf(kit::Icon(note, "Close", glyphs::Cross(), kGap + kTightGap)).Pin(anchor::kRight, {-kGap, 0});
   RectOf(note).Sized({});
   auto& ground = note.Add<TextBackground>();
   ground.text = text;
   ground.backgroundImage = note.Require<Image>();
-  ground.offset = kMargin + Vec2(kGap + kTightGap, 0);
+  ground.offset = kMargin + Vec2(kWideGap, 0);
   const auto close = [&note] { note.Hide(); };
   note.Add<AnimatedButton>().onClick.Listen(close);
   auto& events = note.Add<ShowHideEvents>();
