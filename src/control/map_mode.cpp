@@ -57,7 +57,7 @@ void MapMode::ShowMap() {
   Ui().HideBanners();
   SetMapIndexText(GameDataManager::lastStayIsland);
   if (!GameDataManager::guide.firstIslandTip) {
-    Ui().ShowTips(GameTools::GetTranslation("提升岛屿等级，获取升级点和更多的木头"), {},
+    Ui().ShowTips(GameTools::GetTranslation("提升岛屿等级，获取升级点和更多的木材"), {},
                   [] { GameControl::CompleteGuide(&Guide::firstIslandTip); });
   }
   Ui().newIslandArrowTip->Hide();

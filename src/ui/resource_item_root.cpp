@@ -27,7 +27,9 @@ ResourceItemUI& ResourceItemRoot::SetResourceUiCount(ResourcesType type, int cou
     counter->Init();
   }
   if (isCountWithAll) {
-    counter->SetCount(count, Game().GetReourceCount(type));
+    const int stock = Game().GetReourceCount(type);
+    counter->SetCount(count, stock);
+    shown_[type] = {count, stock};
   } else {
     counter->SetCount(count);
   }
@@ -58,6 +60,17 @@ void ResourceItemRoot::ClearAll() {
   HideAll();
   for (const auto& [type, counter] : resourcesUiDic) counter->object.Destroy();
   resourcesUiDic.clear();
+  shown_.clear();
+}
+
+void ResourceItemRoot::OnFrame() {
+  for (auto& [type, shown] : shown_) {
+    const ResourceItemUI* counter = Find(type);
+    const int stock = Game().GetReourceCount(type);
+    if (!counter || !counter->object.IsShown() || stock == shown.stock) continue;
+    SetResourceUiCount(type, shown.count);
+    SetResourceReady(type, stock >= shown.count);
+  }
 }
 
 ResourceItemUI* ResourceItemRoot::Find(ResourcesType type) const {

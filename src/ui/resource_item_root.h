@@ -15,7 +15,7 @@ class ResourceItemRoot final : public Component {
   // Its root carries a ResourceItemUI.
   Template counterTemplate;
   bool isHideZero = false;
-  // Counters show what is owned over what is required, not the bare count.
+  // Counters show what is owned over what is required, not the bare count, and follow the stock.
   bool isCountWithAll = false;
   std::map<ResourcesType, Ref<ResourceItemUI>> resourcesUiDic;
 
@@ -35,7 +35,16 @@ class ResourceItemRoot final : public Component {
   void ClearAll();
 
  private:
+  struct Shown {
+    int count = 0;
+    int stock = 0;
+  };
+
+  void OnFrame() override;
   ResourceItemUI* Find(ResourcesType type) const;
+
+  // With isCountWithAll, what each counter requires, and the stock that it shows against it.
+  std::map<ResourcesType, Shown> shown_;
 };
 
 }  // namespace velmarin

@@ -8,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "ui/animated_button.h"
 #include "ui/little_float_text.h"
 
@@ -16,6 +17,16 @@ namespace {
 
 constexpr float kNoticeSeconds = 3;
 constexpr float kLittleTextInterval = 0.7f;
+
+// A panel's backdrop covers the screen; what it holds open is its popup, on it or on one of its layers.
+const Object* OpenPopupOf(const Object& part) {
+  if (!part.IsShown()) return nullptr;
+  if (const Object* popup = part.Find("Popup")) return popup;
+  for (const Object* layer : part.Children()) {
+    if (const Object* popup = layer->IsShown() ? layer->Find("Popup") : nullptr) return popup;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -69,6 +80,24 @@ Routine UiManager::SetLittleFloatText() {
     littleFloatText_.pop_front();
     co_await Seconds(kLittleTextInterval);
   }
+}
+
+std::optional<float> UiManager::OpenPopupsTop() const {
+  std::optional<float> top;
+  for (const Object* layer : {&object.At("Panels"), tipsRoot.Get()}) {
+    for (const Object* part : layer->Children()) {
+      const Object* popup = OpenPopupOf(*part);
+      if (!popup) continue;
+      const UiRect& rect = popup->Require<UiRect>();
+      const Rect shown = rect.ShownScreenRect();
+      if (shown.IsEmpty()) continue;
+      // As it stands once it has popped in.
+      const float middle = rect.ScreenRect().Center().y;
+      const float reach = middle + (shown.max.y - middle) / std::max(popup->LocalScale().y, 0.1f);
+      top = std::max(top.value_or(reach), reach);
+    }
+  }
+  return top;
 }
 
 void UiManager::StopTouch(std::string_view id) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,6 +136,8 @@ class UiManager final : public Component {
   void HideBanners();
   // Queues a small message; they float up one after another.
   void ShowLittleFloatText(std::string text);
+  // The top, in real pixels from the bottom of the screen, of all that the open panels and tips show.
+  std::optional<float> OpenPopupsTop() const;
 
   void StopTouch(std::string_view id);
   void ResumeTouch(std::string_view id);

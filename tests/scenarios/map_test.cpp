@@ -90,7 +90,7 @@ TEST(MapTest, TheGuideLeadsToTheViewTowerWhoseStepsRevealAnIslandToTravelTo) {
 
   game.OpenMap();
   EXPECT_FALSE(game.ShowsText("视野范围增加")) << "the island's news stays behind";
-  EXPECT_TRUE(game.ShowsText("提升岛屿等级，获取升级点和更多的木头"));
+  EXPECT_TRUE(game.ShowsText("提升岛屿等级，获取升级点和更多的木材"));
   game.TapWhenReady("Popup/CloseBtn");
   EXPECT_TRUE(game.Shows("[ 0 , 0 ]"));
   game.TapTile(kForest);

@@ -79,6 +79,19 @@ TEST(SettingsTest, StatisticsOpenOnAllTimeAndChangeToToday) {
   }
 }
 
+TEST(SettingsTest, TheFeedbackPanelTakesTheSettingsPlaceUntilItCloses) {
+  Scenario game;
+  OpenSettings(game);
+  game.TapOn("Menu/Feedback");
+  EXPECT_FALSE(game.Shows("SettingsPanel"));
+  EXPECT_THAT(GameTools::PauseId, ElementsAre("Feedback"));
+  game.TapOn("FeedbackPanel/Popup/CloseBtn");
+  EXPECT_TRUE(game.CanPress("SettingsPanel/Popup/CloseBtn"));
+  EXPECT_THAT(GameTools::PauseId, ElementsAre("GameSetting"));
+  game.TapOn("SettingsPanel/Popup/CloseBtn");
+  EXPECT_FALSE(GameTools::IsPause());
+}
+
 TEST(SettingsTest, TheGroupAndTheLinkAreOfferedOnlyWhenSet) {
   {
     Scenario bare("{}", {.settings = {{"player_group", ""}, {"settings_link", ""}, {"developer_tools", ""}}});

@@ -127,6 +127,17 @@ TEST_F(OpenTradeTest, AVideoBringsAnotherBundleThreeTimesADay) {
   EXPECT_FALSE(game.CanPress("RefreshButton"));
 }
 
+TEST_F(OpenTradeTest, ItsCountsFollowTheStockWhileItIsOpen) {
+  OpenPanel();
+  EXPECT_EQ(game.Widget("Egg/Count").text, "16/8");
+  EXPECT_TRUE(game.Shows("Egg/Tile/Ready/Glyph"));
+  Game().AddGameResource(Egg, -10, false);
+  game.Wait(0.1);
+  EXPECT_EQ(game.Widget("Egg/Count").text, "6/8");
+  EXPECT_TRUE(game.Shows("Egg/Tile/NotReady/Glyph"));
+  EXPECT_FALSE(game.Shows("Egg/Tile/Ready/Glyph"));
+}
+
 TEST_F(OpenTradeTest, TheShipOffersTheTradeToARobotOnItsLanding) {
   game.WalkTo({20, 0, -8});
   game.WalkTo(game.First<RecycleShip>().guideArrowPosition->Position(), 5);

@@ -9,6 +9,8 @@
 #include "drive/arguments.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
 #include "support/harness.h"
 #include "ui/ui_manager.h"
 
@@ -43,6 +45,8 @@ Answer ReportWidgets(Harness&) {
     Answer entry{{"path", widget.object->Path()}, {"rect", ToJson(widget.rect)}};
     if (widget.text) entry["text"] = *widget.text;
     entry["pressable"] = widget.isPressable;
+    const Control* control = widget.object->Get<Control>();
+    if (control && control->TakesTouches()) entry["reach"] = ToJson(Canvas::ReachOf(*control));
     widgets.push_back(std::move(entry));
   }
   return {{"widgets", std::move(widgets)}};

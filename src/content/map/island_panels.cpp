@@ -22,8 +22,10 @@ using kit::RectOf;
 
 constexpr TextStyle kOnTheLeft = Aligned(kValue, anchor::kLeft);
 
+constexpr float kYieldSize = 92;
+
 void BuildYieldIcon(Object& root) {
-  root.Add<UiRect>().Sized(Vec2(92));
+  root.Add<UiRect>().Sized(Vec2(kYieldSize));
   kit::Plate(root, "Ground", palette::kPaperShade);
   root.Add<ResourceItemUI>().itemImage = kit::Icon(root, "Icon", {}, 84);
 }
@@ -33,8 +35,9 @@ void AddPanelHeading(Object& sheet, IslandDataPanel& panel) {
   panel.islandNameText =
       kit::Text(heading, "Name", {}, Aligned({.size = kTitleType, .color = palette::kText}, anchor::kLeft));
   kit::Spacer(heading);
-  panel.resourceRoot =
-      RectOf(kit::Row(heading, "Yields", kTightGap)).FitWidth().Grow(0).object.Add<ResourceItemRoot>();
+  // Apart enough that a tap on each icon explains its own kind.
+  Object& yields = kit::Row(heading, "Yields", Control::kMinTouchSize - kYieldSize);
+  panel.resourceRoot = RectOf(yields).FitWidth().Grow(0).object.Add<ResourceItemRoot>();
   panel.resourceRoot->counterTemplate = Template("Yield", BuildYieldIcon);
 }
 

@@ -105,13 +105,13 @@ UiManager& BuildMainCanvas(Object& scene, GameControl& control) {
   ui.islandPanel = AddLayer(canvas, "IslandHud");
   BuildIslandHud(ui, control);
   ui.mapPanel = AddHiddenLayer(canvas, "MapHud");
-  // Behind the panels, as a banner stays up for as long as one of them pauses the game.
-  BuildFloatTexts(AddLayer(canvas, "FloatTexts"), ui);
   AddLayer(canvas, "Panels");
-  // Behind the tips, whose text they would otherwise drift across.
+  ui.tipsRoot = AddLayer(canvas, "Tips");
+  // In front of the panels and the tips, which would otherwise cut into them. The messages rise clear of
+  // whatever those hold open.
+  BuildFloatTexts(AddLayer(canvas, "FloatTexts"), ui);
   ui.littleFloatTextRoot =
       UiRect::Create(canvas, "Messages").Sized({}).Pin(anchor::kCenter, {0, -200}).object;
-  ui.tipsRoot = AddLayer(canvas, "Tips");
   BuildLoadingPanel(AddHiddenLayer(canvas, "Loading"), ui);
   ui.StopTouhPanel = AddHiddenLayer(canvas, "StopTouch");
   ui.StopTouhPanel->Add<Image>().catchesTouches = true;

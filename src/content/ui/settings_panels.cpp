@@ -53,7 +53,11 @@ void AddMenu(Object& view, GameSettingPanel& panel, UiManager& ui, AppUpdateChec
   AddMenuButton(menu, "CheckUpdate", "检查更新").onClick.Listen(updates, [&updates] {
     updates.CheckVerson();
   });
-  AddMenuButton(menu, "Feedback", "意见反馈").onClick.Listen(ui, [&ui] { ui.feedbackPanel->Show(); });
+  // It takes the settings' place, and gives it back when it closes.
+  AddMenuButton(menu, "Feedback", "意见反馈").onClick.Listen(ui, [&ui, &panel] {
+    ui.feedbackPanel->Show();
+    panel.object.Hide();
+  });
   if (!build.playerGroup.empty()) {
     AddMenuButton(menu, "PlayerGroup", "玩家群").onClick.Listen(PlayerName::OnQQGroupButtonClick);
   }
@@ -83,7 +87,7 @@ void AddStatistics(Object& view, GameSettingPanel& panel) {
   Object& figures = kit::Card(view);
   panel.allTimeText = kit::StatRow(figures, "PlayTime", "游戏时长", icons::DailyTask());
   panel.cutDownTreeCountText = kit::StatRow(figures, "Trees", "砍倒树木", icons::Tree());
-  panel.woodResCountText = kit::StatRow(figures, "Wood", "获得木头", icons::Wood());
+  panel.woodResCountText = kit::StatRow(figures, "Wood", "获得木材", icons::Wood());
   panel.winBattleCountText = kit::StatRow(figures, "Victories", "战斗胜利", icons::Rank());
   panel.killEnemyCountText = kit::StatRow(figures, "Enemies", "消灭敌人", icons::Attack());
   panel.killPlayArmyCountText = kit::StatRow(figures, "Losses", "损失士兵", icons::Heart());
@@ -102,7 +106,7 @@ void AddDeveloperTools(Object& root) {
   kit::Text(tools, "FrameRate", {}, Outlined(kBodyType)).object.Add<FPSText>();
 }
 
-void AddSettingsPanel(UiManager& ui, AppUpdateChecker& updates) {
+Object& AddSettingsPanel(UiManager& ui, AppUpdateChecker& updates) {
   Object& root = AddPanel(ui, "SettingsPanel");
   auto& panel = root.Add<GameSettingPanel>();
   root.Add<HideEvent>().onHidden.Listen(GameSettingPanel::SaveSetting);
@@ -117,12 +121,14 @@ void AddSettingsPanel(UiManager& ui, AppUpdateChecker& updates) {
 
   hud::AddButton(*ui.islandPanel, hud::Slot::Right, "Settings", icons::Settings(), "设置")
       .onClick.Listen(root, [&root] { root.Show(); });
+  return root;
 }
 
-void AddFeedbackPanel(UiManager& ui) {
+void AddFeedbackPanel(UiManager& ui, Object& settings) {
   Object& root = AddPanel(ui, "FeedbackPanel");
   auto& panel = root.Add<FeedbackPanel>();
   Object& popup = kit::Dialog(root, "意见反馈");
+  popup.At<AnimatedButton>("CloseBtn").onClick.Listen([&settings] { settings.Show(); });
   kit::Text(popup, "Des", "遇到问题或有好点子？写信告诉我们吧");
   panel.input = kit::Field(popup, "Input", fmt::format("请写至少 {} 个字", FeedbackPanel::kShortestText), 10);
   panel.input->characterLimit = kLongestFeedback;
@@ -134,19 +140,20 @@ void AddFeedbackPanel(UiManager& ui) {
 void AddVersionNote(UiManager& ui) {
   // Then it leaves by itself, rather than lie over the view for good.
   constexpr double kReadingSeconds = 10;
-  constexpr Vec2 kMargin{kGap + kTightGap, kTightGap};
+  // Tall enough for a finger, which closes it anywhere.
+  constexpr Vec2 kMargin{kGap + kTightGap, kGap};
   Object& note =
       kit::Plate(hud::SlotOf(*ui.islandPanel, hud::Slot::Notices), "VersionNote", palette::kHudGlass).object;
   note.Hide();
   Label& text = kit::Caption(note, "Text", fmt::format("欢迎来到新版本 V{}", App::Options().version),
                              Outlined(kSmallType));
   RectOf(text).Sized({}).Fit().Pin(anchor::kBottomLeft, kMargin);
-  RectOf(kit::Icon(note, "Close", glyphs::Cross(), kGap)).Pin(anchor::kRight, {-kGap, 0});
+  RectOf(kit::Icon(note, "Close", glyphs::Cross(), kGap + kTightGap)).Pin(anchor::kRight, {-kGap, 0});
   RectOf(note).Sized({});
   auto& ground = note.Add<TextBackground>();
   ground.text = text;
   ground.backgroundImage = note.Require<Image>();
-  ground.offset = kMargin + Vec2(kGap + kTightGap, 0);
+  ground.offset = kMargin + Vec2(kWideGap, 0);
   const auto close = [&note] { note.Hide(); };
   note.Add<AnimatedButton>().onClick.Listen(close);
   auto& events = note.Add<ShowHideEvents>();
@@ -157,8 +164,7 @@ void AddVersionNote(UiManager& ui) {
 }  // namespace
 
 void AddSettingsPanels(UiManager& ui, AppUpdateChecker& updates) {
-  AddSettingsPanel(ui, updates);
-  AddFeedbackPanel(ui);
+  AddFeedbackPanel(ui, AddSettingsPanel(ui, updates));
   AddVersionNote(ui);
 }
 

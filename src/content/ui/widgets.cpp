@@ -55,8 +55,10 @@ void BuildItemHealth(Object& root) {
 }
 
 void BuildLittleFloatText(Object& root) {
+  constexpr float kRise = 280;
+  constexpr float kHalfHeight = kBodyType / 2 + kTightGap + 4;
   // Fast enough to make room for the next message.
-  static const AnimationGraph rise([](AnimationGraph& states) { AddRise(states, "Pill", 2.2f, 280); });
+  static const AnimationGraph rise([](AnimationGraph& states) { AddRise(states, "Pill", 2.2f, kRise); });
   root.Add<UiRect>().Sized({});
   root.Add<PoolObjectControl>();
   // Nearly solid, for it often floats across an open panel.
@@ -68,6 +70,8 @@ void BuildLittleFloatText(Object& root) {
   pill.Require<LayoutGroup>().padding = Insets::Sides(kGap + kTightGap, kTightGap);
   RectOf(kit::Text(pill, "Text", {}, Outlined(kBodyType))).maxSize.x = 920;
   LittleFloatText& message = root.Add<LittleFloatText>();
+  message.roomBelow = kHalfHeight + kGap;
+  message.roomAbove = kHalfHeight + kRise + kTightGap;
   Animate(root, rise, Clock::Real, [&message] { message.Despawn(); });
 }
 

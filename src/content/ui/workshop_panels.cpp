@@ -167,8 +167,8 @@ void AddFuelPanel(UiManager& ui) {
   panel.confirmButton->onClick.Listen([&panel] { panel.OnConfirmButtonClick(); });
   panel.onConfirmed.Listen([&panel, &roar = AddSound(panel, sounds::Furnace())] {
     roar.Play(kZero);
-    Ui().ShowLittleFloatText(panel.task.completeText);
     Ui().smelterPanel->object.Show();
+    Ui().ShowLittleFloatText(panel.task.completeText);
   });
   ui.smelterAddWoodPanel = panel;
 }

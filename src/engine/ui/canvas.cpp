@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <cmath>
+
 #include "engine/app/app.h"
 #include "engine/ui/control.h"
 #include "engine/ui/painter.h"
@@ -40,6 +42,27 @@ std::vector<VisibleWidget> Canvas::VisibleWidgets() {
     widgets.push_back(std::move(widget));
   });
   return widgets;
+}
+
+Vec2 Canvas::ReachOf(const Control& control) {
+  const UiRect* rect = control.object.Get<UiRect>();
+  if (!rect) return {};
+  const Vec2 middle = rect->ScreenRect().Center();
+  const auto reaches = [&control](Vec2 point) { return TouchRouter::HitAt(point).control == &control; };
+  if (!reaches(middle)) return {};
+  // Its middle, and the pixels on either side up to the edge of its least size.
+  const float most = std::ceil(Control::kMinTouchSize * Scale() / 2);
+  Vec2 reach(1);
+  for (const int axis : {0, 1}) {
+    for (const float way : {-1.0f, 1.0f}) {
+      Vec2 step{};
+      step[axis] = way;
+      float run = 0;
+      while (run < most && reaches(middle + step * (run + 1))) ++run;
+      reach[axis] += run;
+    }
+  }
+  return reach;
 }
 
 void Canvas::DispatchInput() { touchRouter.Dispatch(); }

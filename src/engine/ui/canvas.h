@@ -9,6 +9,8 @@
 
 namespace velmarin {
 
+class Control;
+
 // Something that the player can see on the screen now.
 struct VisibleWidget {
   Ref<Object> object;
@@ -33,6 +35,9 @@ class Canvas final : public Component {
   static bool CatchesTouchAt(Vec2 point, std::optional<Layer> ignored = std::nullopt);
   // Controls, labels, sprites and whatever catches touches, from the back to the front.
   static std::vector<VisibleWidget> VisibleWidgets();
+  // How far presses along the lines through the middle of a control go to it, across and up, in real pixels
+  // and counted up to its least touch size. Nothing where its middle does not reach it.
+  static Vec2 ReachOf(const Control& control);
 
   // For the App: hands this frame's touches to the controls, and draws over the bound framebuffer.
   static void DispatchInput();

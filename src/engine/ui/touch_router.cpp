@@ -1,5 +1,7 @@
 #include "engine/ui/touch_router.h"
 
+#include <limits>
+
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_field.h"
@@ -17,19 +19,30 @@ bool Catches(const UiNode& node, Vec2 point) {
   return (node.ownControl || (node.image && node.image->catchesTouches)) && Spans(node, point, 0);
 }
 
+// In real pixels.
+float DistanceTo(const UiNode& node, Vec2 point) {
+  return Length(node.frame.ToScreen(glm::clamp(node.frame.ToLocal(point), Vec2(0), node.frame.size)) - point);
+}
+
 }  // namespace
 
 TouchRouter::Hit TouchRouter::HitAt(Vec2 point, std::optional<Layer> ignored) {
   Hit hit;
   bool isOnControl = false;
+  float marginDistance = std::numeric_limits<float>::infinity();
   const auto test = [&](const UiNode& node) {
     if (node.object->GetLayer() == ignored) return;
     if (Catches(node, point)) {
       hit = {node.object, node.control};
       isOnControl = node.control != nullptr;
+      marginDistance = std::numeric_limits<float>::infinity();
     } else if (node.ownControl && !isOnControl && Spans(node, point, Control::kMinTouchSize)) {
-      // The margin around a small control never takes a touch from another control.
-      hit = {node.object, node.control};
+      // The margin around a small control never takes a touch from another control, and where the margins
+      // of two meet, the nearer control takes it.
+      if (const float distance = DistanceTo(node, point); distance <= marginDistance) {
+        hit = {node.object, node.control};
+        marginDistance = distance;
+      }
     }
   };
   VisitUiNodes(std::cref(test));

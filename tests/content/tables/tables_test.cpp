@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/content.h"
+#include "content/islands/islands.h"
 #include "content/tables/table_reader.h"
 #include "core/config/human_image_config.h"
 #include "core/config/human_task_config.h"
@@ -55,6 +56,23 @@ TEST_F(TablesTest, TheTablesHoldTheKeysThatTheCodeReliesOn) {
 
   EXPECT_GT(Assets::Load<EconomyConfig>("EconomyConfig")->recycleItems.size(), 1);
   EXPECT_NE(Assets::Load<RandomHumanName>("RandomHumanName")->GetRandomName().ToString(), "");
+}
+
+// A main request is asked on its own island, a random one wherever villagers live.
+TEST_F(TablesTest, ARequestNamesNoIslandThatItCanBeAskedOn) {
+  const auto requests = Assets::Load<HumanTaskConfig>("HumanTaskConfig");
+  for (const IslandDesign& design : IslandDesigns()) {
+    const IslandPlan& island = design.plan;
+    std::vector<const HumanTaskConfigItem*> asked;
+    if (island.mainRequest >= 0) asked.push_back(&requests->mainTasks.at(island.mainRequest));
+    if (island.villagers > 0) {
+      for (const auto& [index, request] : requests->randomTasks) asked.push_back(&request);
+    }
+    for (const HumanTaskConfigItem* request : asked) {
+      EXPECT_EQ(request->des.find(island.islandName), std::string::npos)
+          << request->des << " on " << island.islandName;
+    }
+  }
 }
 
 TEST_F(TablesTest, TheTablesThatTheGameDoesNotReadCanStillBeWritten) {

@@ -8,15 +8,18 @@
 #include "buildings/barrack_panel.h"
 #include "content/battle/barracks_dialog.h"
 #include "content/ui/hud.h"
+#include "content/ui/kit.h"
 #include "content/ui/video_buttons.h"
 #include "content/ui/widgets.h"
 #include "control/game_control.h"
+#include "engine/assets/assets.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/ui_fixture.h"
 #include "services/ads/ads_button.h"
 #include "ui/battle/human_image_item.h"
+#include "ui/little_float_text.h"
 #include "ui/resource_item_root.h"
 #include "ui/ui_manager.h"
 #include "ui/world_widget_room.h"
@@ -162,6 +165,45 @@ TEST_F(MainCanvas, BannersKeepClearOfTheNoticesAndTheSideColumnsOnAnyScreen) {
             << banner->name << " over " << part->Path() << " on " << screen.x << " by " << screen.y;
       }
     }
+  }
+}
+
+TEST_F(MainCanvas, FloatTextsStayWholeInFrontOfAnOpenPanelAndMessagesRiseClearOfIt) {
+  RegisterWidgets();
+  Object& root = AddPanel(ui, "Smelter");
+  Object& popup = kit::Dialog(root, "冶炼厂");
+  kit::TextButton(popup, "Change", "更换矿石");
+  kit::RectOf(kit::Card(popup)).Tall(480);
+  root.Show();
+  for (const Vec2Int& screen : kScreens) {
+    app.Resize(screen);
+    const std::string where = fmt::format("on {} by {}", screen.x, screen.y);
+    ui.ShowFloatText("建筑已修复");
+    Object& message = *Assets::Spawn("LittleFloatText", ui.littleFloatTextRoot);
+    message.Require<LittleFloatText>().Init("炉火重新燃起来了");
+    Wait(0.3);
+    const Rect panel = kit::RectOf(popup).ShownScreenRect();
+    const Object& pill = message.At("Pill");
+    for (double rising = 0.3; rising < 2; rising += 0.2) {
+      const Rect shown = kit::RectOf(pill).ShownScreenRect();
+      EXPECT_TRUE(shown.Within(panel).IsEmpty()) << "after " << rising << " s " << where;
+      EXPECT_EQ(shown.Within({{}, Vec2(screen)}).Size(), shown.Size())
+          << "after " << rising << " s " << where;
+      Wait(0.2);
+    }
+    // Drawn after all of the panel, so that nothing of it cuts into them.
+    const std::vector<VisibleWidget> widgets = Canvas::VisibleWidgets();
+    const auto drawnAt = [&widgets](const Object& part) {
+      std::vector<std::ptrdiff_t> places;
+      for (std::size_t i = 0; i < widgets.size(); ++i) {
+        if (widgets[i].object->IsWithin(part)) places.push_back(static_cast<std::ptrdiff_t>(i));
+      }
+      return places;
+    };
+    const std::vector<std::ptrdiff_t> panelParts = drawnAt(root);
+    const std::vector<std::ptrdiff_t> bannerParts = drawnAt(*ui.floatText->object.Parent());
+    ASSERT_FALSE(panelParts.empty() || bannerParts.empty());
+    EXPECT_LT(panelParts.back(), bannerParts.front()) << where;
   }
 }
 

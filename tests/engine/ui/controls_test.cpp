@@ -61,6 +61,10 @@ TEST_F(UiControls, ASmallControlIsTouchedWithin120ReferencePixels) {
     Tap(point);
     EXPECT_EQ(clicks == 1, isReached) << point.x << ", " << point.y;
   }
+  EXPECT_EQ(Canvas::ReachOf(button), Vec2(60, 60));
+  // Where their margins meet, the nearer one takes the touch.
+  Box({114, 100}, {10, 10}).object.Add<Button>();
+  EXPECT_EQ(Canvas::ReachOf(button), Vec2(34, 60));
 }
 
 TEST_F(UiControls, TwoFingersHoldTwoControlsUntilTheseAreHiddenOrCovered) {
