@@ -47,6 +47,10 @@ std::vector<GameResourceItem> LevelUpCost() {
 void BarrackPanel::OnCreate() {
   cropItemUi->type = ResourcesType::Crop;
   cropItemUi->Init();
+  resourceRoot->readyChanged.Listen(*this, [this] { SetResources(); });
+  Game().stockChanged.Listen(*this, [this](ResourcesType type) {
+    if (type == ResourcesType::Crop && IsRunning()) UpdateHumanItems();
+  });
 }
 
 void BarrackPanel::OnEnable() {

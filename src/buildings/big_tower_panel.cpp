@@ -24,6 +24,7 @@ std::string Captioned(std::string_view caption, int number) {
 // The floor may have been finished in the background, and the site counts it as soon as the robot is by.
 void BigTowerPanel::OnCreate() {
   WallClock::CatchUpOnReturn(*this, [this] { ShowTime(); });
+  resourceRoot->readyChanged.Listen(*this, [this] { SetResources(); });
 }
 
 void BigTowerPanel::OnEnable() {

@@ -10,6 +10,10 @@
 
 namespace velmarin {
 
+void LoggingPanel::OnCreate() {
+  resourceRoot->readyChanged.Listen(*this, [this] { SetResources(); });
+}
+
 void LoggingPanel::OnEnable() {
   Reset();
   PausingPanel::OnEnable();

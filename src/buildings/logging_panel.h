@@ -45,6 +45,7 @@ class LoggingPanel final : public PausingPanel, public WorkshopControls {
   void OnFastButtonClick();
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
   void Reset();

@@ -59,9 +59,11 @@ WallTimer RecyclePanel::PeriodTimer() {
                        GameDataManager::SaveRecycleData);
 }
 
-// The period may have ended in the background, and the countdown alone would stop at zero.
+// The period may have ended in the background, and the countdown alone would stop at zero; and the stock may
+// cross the cost while the panel is up, as the game goes on around it.
 void RecyclePanel::OnCreate() {
   WallClock::CatchUpOnReturn(*this, [this] { SetResources(); });
+  resourceRoot->readyChanged.Listen(*this, [this] { SetResources(); });
 }
 
 void RecyclePanel::OnEnable() {

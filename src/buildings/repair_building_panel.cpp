@@ -10,6 +10,10 @@
 
 namespace velmarin {
 
+void RepairBuildingPanel::OnCreate() {
+  resourceRoot->readyChanged.Listen(*this, [this] { ShowPanel(); });
+}
+
 void RepairBuildingPanel::OnEnable() {
   PausingPanel::OnEnable();
   ShowPanel();

@@ -31,6 +31,7 @@ class RepairBuildingPanel final : public PausingPanel {
   void RepairBuilding();
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   std::vector<GameResourceItem> Cost() const;

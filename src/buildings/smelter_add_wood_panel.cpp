@@ -9,6 +9,10 @@
 
 namespace velmarin {
 
+void SmelterAddWoodPanel::OnCreate() {
+  resourceRoot->readyChanged.Listen(*this, [this] { ShowPanel(); });
+}
+
 void SmelterAddWoodPanel::OnDisable() { resourceRoot->ClearAll(); }
 
 void SmelterAddWoodPanel::ShowPanel() {

@@ -27,6 +27,7 @@ class SmelterAddWoodPanel final : public Component {
   void OnConfirmButtonClick();
 
  private:
+  void OnCreate() override;
   void OnEnable() override { ShowPanel(); }
   void OnDisable() override;
   std::vector<GameResourceItem> Cost() const;

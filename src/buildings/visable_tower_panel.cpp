@@ -14,14 +14,6 @@ namespace {
 
 constexpr float kFadeSeconds = 0.3f;
 
-// All that the player owns of the kinds that the tower asks for.
-std::int64_t RelevantStock() {
-  std::int64_t stock = 0;
-  for (const auto& item : Game().curIsland->visableTowerResource.group)
-    stock += Game().GetReourceCount(item.type);
-  return stock;
-}
-
 }  // namespace
 
 void VisableTowerPanel::OnEnable() {
@@ -30,8 +22,8 @@ void VisableTowerPanel::OnEnable() {
 }
 
 // The game goes on around the panel, so a tree may fall while it is up.
-void VisableTowerPanel::OnFrame() {
-  if (RelevantStock() != shownStock_) RefreshPanel();
+void VisableTowerPanel::OnCreate() {
+  resourceRoot->readyChanged.Listen(*this, [this] { RefreshPanel(); });
 }
 
 void VisableTowerPanel::ShowPanel() {
@@ -57,7 +49,6 @@ void VisableTowerPanel::RefreshPanel() {
   addVisableButton->interactable = level < maxLevel;
   maxLevelTip->SetShown(level >= maxLevel);
   SetResources(level);
-  shownStock_ = RelevantStock();
 }
 
 void VisableTowerPanel::SetResources(int level) {

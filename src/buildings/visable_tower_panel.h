@@ -31,12 +31,11 @@ class VisableTowerPanel final : public Component {
   void SetResources(int level);
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
-  void OnFrame() override;
   Tween FadeTo(float alpha);
 
   Tween fade_;
-  std::int64_t shownStock_ = 0;
 };
 
 }  // namespace velmarin

@@ -30,6 +30,7 @@ void ResourceEconomy::AddGameResource(ResourcesType type, int addCount, bool isD
     GameDataManager::SaveGameResources();
   }
   Game().CheckStockTask(type);
+  stockChanged.Raise(type);
 }
 
 int ResourceEconomy::GetReourceCount(ResourcesType type) const {

@@ -9,6 +9,7 @@
 
 #include "core/game_resources.h"
 #include "core/human_type.h"
+#include "engine/base/event.h"
 #include "engine/math/curve.h"
 #include "engine/scene/object.h"
 
@@ -22,6 +23,9 @@ class ResourceEconomy {
  public:
   // A flying icon's share of its way, over its one second.
   Curve moveImageCurve{{0, 0}, {1, 1}};
+
+  // Raised on each change of the stock, once it is made.
+  Event<ResourcesType> stockChanged;
 
   // The stock. A payment is a negative count, and never takes it below 0. With `isDelay` the save may wait.
   void AddGameResource(ResourcesType type, int addCount, bool isDelay);

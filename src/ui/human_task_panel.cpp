@@ -22,6 +22,10 @@ constexpr auto kCrystalGifts = std::to_array<std::pair<int, ResourcesType>>({
 
 }  // namespace
 
+void HumanTaskPanel::OnCreate() {
+  resourceRoot->readyChanged.Listen(*this, [this] { SetResources(); });
+}
+
 void HumanTaskPanel::OnStart() { agreeButton->overrideButtonSound = agreeSound; }
 
 void HumanTaskPanel::OnEnable() {

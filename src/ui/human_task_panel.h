@@ -38,6 +38,7 @@ class HumanTaskPanel final : public PausingPanel {
   void OnRefuseButtonClick();
 
  private:
+  void OnCreate() override;
   void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;

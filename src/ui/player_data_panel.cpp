@@ -30,6 +30,10 @@ void IntroduceLevelUpPoints() {
 
 }  // namespace
 
+void PlayerDataPanel::OnCreate() {
+  resourceRoot->readyChanged.Listen(*this, [this] { SetResources(); });
+}
+
 void PlayerDataPanel::OnEnable() {
   ShowPanel();
   PausingPanel::OnEnable();

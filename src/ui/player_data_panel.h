@@ -41,6 +41,7 @@ class PlayerDataPanel final : public PausingPanel {
   void AddPlayerLevel();
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void FadeTo(float alpha);
 

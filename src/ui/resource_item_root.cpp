@@ -1,17 +1,41 @@
 #include "ui/resource_item_root.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "control/game_control.h"
 #include "core/game_tools.h"
 
 namespace velmarin {
 
 bool ResourceItemRoot::ShowCost(std::span<const GameResourceItem> cost) {
+  cost_.assign(cost.begin(), cost.end());
+  if (!std::exchange(isListening_, true)) {
+    Game().stockChanged.Listen(*this, [this](ResourcesType type) { OnStockChanged(type); });
+  }
+  return DrawCost();
+}
+
+bool ResourceItemRoot::DrawCost() {
   HideAll();
-  for (const auto [type, count] : cost) {
+  for (const auto [type, count] : cost_) {
     SetResourceUiCount(type, count);
     SetResourceReady(type, Game().GetReourceCount(type) >= count);
   }
-  return Game().CanAfford(cost);
+  return isAffordable_ = Game().CanAfford(cost_);
+}
+
+// Drawn again once the frame's changes are all made: a payment changes several kinds one by one.
+void ResourceItemRoot::OnStockChanged(ResourcesType type) {
+  const bool isShown =
+      std::ranges::any_of(cost_, [type](GameResourceItem item) { return item.type == type; });
+  if (isShown && IsRunning() && !redraw_.IsRunning()) redraw_ = Start(FollowStock());
+}
+
+Routine ResourceItemRoot::FollowStock() {
+  co_await NextFrame();
+  const bool wasAffordable = isAffordable_;
+  if (DrawCost() != wasAffordable) readyChanged.Raise();
 }
 
 void ResourceItemRoot::ShowItems(std::span<const GameResourceItem> items) {
@@ -27,9 +51,7 @@ ResourceItemUI& ResourceItemRoot::SetResourceUiCount(ResourcesType type, int cou
     counter->Init();
   }
   if (isCountWithAll) {
-    const int stock = Game().GetReourceCount(type);
-    counter->SetCount(count, stock);
-    shown_[type] = {count, stock};
+    counter->SetCount(count, Game().GetReourceCount(type));
   } else {
     counter->SetCount(count);
   }
@@ -60,17 +82,7 @@ void ResourceItemRoot::ClearAll() {
   HideAll();
   for (const auto& [type, counter] : resourcesUiDic) counter->object.Destroy();
   resourcesUiDic.clear();
-  shown_.clear();
-}
-
-void ResourceItemRoot::OnFrame() {
-  for (auto& [type, shown] : shown_) {
-    const ResourceItemUI* counter = Find(type);
-    const int stock = Game().GetReourceCount(type);
-    if (!counter || !counter->object.IsShown() || stock == shown.stock) continue;
-    SetResourceUiCount(type, shown.count);
-    SetResourceReady(type, stock >= shown.count);
-  }
+  cost_.clear();
 }
 
 ResourceItemUI* ResourceItemRoot::Find(ResourcesType type) const {

@@ -3,9 +3,11 @@
 
 #include <map>
 #include <span>
+#include <vector>
 
 #include "core/game_resources.h"
 #include "engine/assets/template.h"
+#include "engine/base/event.h"
 #include "ui/resource_item_ui.h"
 
 namespace velmarin {
@@ -15,12 +17,14 @@ class ResourceItemRoot final : public Component {
   // Its root carries a ResourceItemUI.
   Template counterTemplate;
   bool isHideZero = false;
-  // Counters show what is owned over what is required, not the bare count, and follow the stock.
+  // Counters show what is owned over what is required, not the bare count.
   bool isCountWithAll = false;
   std::map<ResourcesType, Ref<ResourceItemUI>> resourcesUiDic;
 
-  // Shows just these, each marked as covered by the stock or not, and tells whether all are.
+  // Shows just these, each marked as covered by the stock or not, and tells whether all are. While the list
+  // is up, the counters follow the stock, and readyChanged tells when that answer has turned.
   bool ShowCost(std::span<const GameResourceItem> cost);
+  Event<> readyChanged;
   // Shows just these, in their order.
   void ShowItems(std::span<const GameResourceItem> items);
 
@@ -35,16 +39,16 @@ class ResourceItemRoot final : public Component {
   void ClearAll();
 
  private:
-  struct Shown {
-    int count = 0;
-    int stock = 0;
-  };
-
-  void OnFrame() override;
+  bool DrawCost();
+  void OnStockChanged(ResourcesType type);
+  Routine FollowStock();
   ResourceItemUI* Find(ResourcesType type) const;
 
-  // With isCountWithAll, what each counter requires, and the stock that it shows against it.
-  std::map<ResourcesType, Shown> shown_;
+  // What ShowCost shows, and whether the stock covered it when it was drawn.
+  std::vector<GameResourceItem> cost_;
+  bool isAffordable_ = false;
+  bool isListening_ = false;
+  Job redraw_;
 };
 
 }  // namespace velmarin

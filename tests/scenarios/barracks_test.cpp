@@ -55,6 +55,8 @@ TEST(BarracksTest, ItRecruitsByMoodOncePerHourAndAfterAVideo) {
   EXPECT_TRUE(game.ShowsText("刷新: 00:12:"));
   EXPECT_GT(record.GetHumanCount(), 0);
   EXPECT_FALSE(game.CanPress("RecruitBtn")) << "the crops are spent";
+  Game().AddGameResource(Crop, 1000, false);
+  EXPECT_TRUE(game.CanPress("RecruitBtn")) << "crops brought in while the panel is up";
 
   record.SetZero();
   game.WatchVideo("RefreshBtn");

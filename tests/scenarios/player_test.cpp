@@ -158,7 +158,7 @@ TEST(ResourceBarTest, ATapShowsEveryStockForAMomentAndThenWoodAlone) {
     return shown;
   };
   EXPECT_EQ(counters(), "Wood ");
-  game.TapOn("Notices/Resources");
+  game.TapOn("Resources/Wood/ShowAll");
   game.Wait(0.5);
   EXPECT_EQ(counters(), "Wood Stone Egg ") << "the points are the portrait's";
   EXPECT_EQ(game.Widget("Resources/Stone/Count").text, "7");

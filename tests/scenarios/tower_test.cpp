@@ -44,9 +44,11 @@ TEST_F(TowerTest, AFloorIsPaidForWaitedForAndCountedAtTheYard) {
   GlobalMessageEventManager::sendToReceivers(messages::kStartTowerBuilding);
   OpenPanel();
   EXPECT_FALSE(game.CanPress("AddFloorButton"));
+  for (const auto [type, count] : Game().towerBuildRes.group) Game().AddGameResource(type, count + 1, false);
+  game.Frames(2);
+  EXPECT_TRUE(game.CanPress("AddFloorButton")) << "the stock brought in while the panel is up";
   game.TapOn("BigTowerPanel/Popup/CloseBtn");
 
-  for (const auto [type, count] : Game().towerBuildRes.group) Game().AddGameResource(type, count + 1, false);
   OpenPanel();
   game.TapOn("AddFloorButton");
   EXPECT_EQ(Scenario::Stock(ResourcesType::Plank), 1);

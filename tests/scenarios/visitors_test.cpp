@@ -131,11 +131,17 @@ TEST_F(OpenTradeTest, ItsCountsFollowTheStockWhileItIsOpen) {
   OpenPanel();
   EXPECT_EQ(game.Widget("Egg/Count").text, "16/8");
   EXPECT_TRUE(game.Shows("Egg/Tile/Ready/Glyph"));
+  EXPECT_TRUE(game.CanPress("RecycleButton"));
   Game().AddGameResource(Egg, -10, false);
   game.Wait(0.1);
   EXPECT_EQ(game.Widget("Egg/Count").text, "6/8");
   EXPECT_TRUE(game.Shows("Egg/Tile/NotReady/Glyph"));
   EXPECT_FALSE(game.Shows("Egg/Tile/Ready/Glyph"));
+  EXPECT_FALSE(game.CanPress("RecycleButton"));
+  Game().AddGameResource(Egg, 2, false);
+  game.Wait(0.1);
+  EXPECT_EQ(game.Widget("Egg/Count").text, "8/8");
+  EXPECT_TRUE(game.CanPress("RecycleButton"));
 }
 
 TEST_F(OpenTradeTest, TheShipOffersTheTradeToARobotOnItsLanding) {

@@ -39,7 +39,8 @@ void AddGrowthBar(UiManager& ui) {
 }
 
 void AddCloseUpCard(UiManager& ui) {
-  constexpr float kBelowNotices = 390;
+  // Below the resource bar and the growth of the crops.
+  constexpr float kBelowNotices = 410;
   Object& card = kit::Row(ui.islandPanel->At("Safe"), "FarmPanel");
   card.Hide();
   RectOf(card).Sized({680, 0}).Pin(anchor::kTop, {0, -kBelowNotices});

@@ -14,9 +14,9 @@ using kit::RectOf;
 constexpr std::array kSlotNames{"Player", "Status", "Left", "Right", "Notices", "Action", "Thumb"};
 
 // The player's corner is the wider one, so that a name of twelve characters fits.
-constexpr Vec2 kCornerSize{500, 150};
-constexpr float kStatusWidth = 420;
-constexpr float kBelowCorners = kGap + kCornerSize.y + kGap;
+constexpr Vec2 kStatusSize{420, 150};
+// The columns below the corners begin beside the portrait, and the notices between them.
+constexpr float kBelowCorners = kGap + kStatusSize.y + kGap;
 constexpr float kThumbButtonSize = 168;
 // How far a caption hangs below its button.
 constexpr float kCaptionDrop = 20;
@@ -41,8 +41,10 @@ void BuildSlots(Object& layer) {
     return RectOf(kit::Column(safe.object, nameOf(slot), spacing)).Sized({width, 0});
   };
 
-  UiRect::Create(safe.object, nameOf(Slot::Player)).Sized(kCornerSize).Pin(anchor::kTopLeft, {kGap, -kGap});
-  column(Slot::Status, kStatusWidth, kTightGap).Pin(anchor::kTopRight, {-kGap, -kGap - kTightGap / 2});
+  UiRect::Create(safe.object, nameOf(Slot::Player))
+      .Sized(kPlayerCornerSize)
+      .Pin(anchor::kTopLeft, {kGap, -kGap});
+  column(Slot::Status, kStatusSize.x, kTightGap).Pin(anchor::kTopRight, {-kGap, -kGap - kTightGap / 2});
   // Beside the left column on every screen, where it stands on the narrowest.
   constexpr float kNoticesLeft = (Canvas::kReferenceSize.x - kMiddleWidth) / 2;
   column(Slot::Notices, kMiddleWidth, kGap).Pin(anchor::kTopLeft, {kNoticesLeft, -kBelowCorners - kTightGap});
@@ -115,7 +117,7 @@ Object& AddHintArrow(Object& target, Vec2 side) {
 
 Object& AddStatusLine(const Object& layer, std::string name, Sprite icon) {
   Object& line = kit::Row(SlotOf(layer, Slot::Status), std::move(name), kTightGap);
-  RectOf(line).Tall(kCornerSize.y / 2 - kTightGap / 2);
+  RectOf(line).Tall(kStatusSize.y / 2 - kTightGap / 2);
   line.Require<LayoutGroup>().padding = {.left = kWideGap + 2 * kGap, .right = kTightGap};
   RectOf(kit::Plate(line, "Ground", palette::kHudGlass)).Fill({.left = kGap}).IgnoreLayout();
   RectOf(kit::Icon(line, "Icon", std::move(icon), 92)).Pin(anchor::kLeft).IgnoreLayout();

@@ -29,8 +29,11 @@ inline constexpr float kMiddleWidth =
     Canvas::kReferenceSize.x -
     2 * (theme::kGap + kSideButtonSize + kCornerMarkSize.x / 2 - kCornerMarkInset + theme::kTightGap);
 
+// The player's corner reaches lower than the other, for its health bar lies below the touch area of the name.
+inline constexpr Vec2 kPlayerCornerSize{500, 168};
+
 enum class Slot {
-  // 460 by 150, for the player's level, name and health.
+  // kPlayerCornerSize, for the player's level, name and health.
   Player,
   // Two bars: the island's level and the mood.
   Status,

@@ -62,12 +62,11 @@ void AddIslandLevel(const Object& layer, UiManager& ui) {
   ui.islandExpText = kit::BarText(*ui.islandExpSlider);
 }
 
-void AddResourceBar(const Object& layer, UiManager& ui, GameControl& control) {
+void AddResourceBar(const Object& layer, UiManager& ui) {
   ResourceItemRoot& bar = kit::StockBar(hud::SlotOf(layer, hud::Slot::Notices), "Resources");
   // From the left, so that wood keeps its place as other counters come and go.
   bar.object.Require<LayoutGroup>().alignment = anchor::kTopLeft;
   RectOf(bar).FitWidth().maxSize.x = RectOf(*bar.object.Parent()).size.x;
-  bar.object.Add<AnimatedButton>().onClick.Listen(control, [&control] { control.ShowAllRes(); });
   ui.GameResources = bar;
 }
 
@@ -89,7 +88,7 @@ void BuildIslandHud(UiManager& ui, GameControl& control) {
   AddCameraTurn(layer, control);
   AddSkillButton(ui);
   AddIslandLevel(layer, ui);
-  AddResourceBar(layer, ui, control);
+  AddResourceBar(layer, ui);
   AddTaskButtons(layer, ui, control);
 }
 

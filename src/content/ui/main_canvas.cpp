@@ -61,10 +61,10 @@ Label& AddBanner(Object& area, std::string name, float depth, float type, Color 
 void BuildFloatTexts(Object& layer, UiManager& ui) {
   UiRect& safe = UiRect::Create(layer, "Safe");
   safe.staysInSafeArea = true;
-  ui.floatText = AddBanner(safe.object, "FloatText", 450, kLargeType, palette::kHudInk.WithAlpha(0.85f));
+  ui.floatText = AddBanner(safe.object, "FloatText", 470, kLargeType, palette::kHudInk.WithAlpha(0.85f));
   // A size smaller, so that the warning stays on one line.
   Label& warning =
-      AddBanner(safe.object, "IslandLevelWarning", 610, kBodyType, palette::kRed, glyphs::Warning());
+      AddBanner(safe.object, "IslandLevelWarning", 630, kBodyType, palette::kRed, glyphs::Warning());
   warning.text = "岛屿等级高于你，请小心！";
   ui.islandLevelWarrning = warning.object.Parent();
 }

@@ -25,6 +25,10 @@ using kit::RectOf;
 constexpr int kLongestName = 12;
 constexpr float kPortraitSize = 140;
 constexpr float kLineHeight = 60;
+// From the top of the HUD's player block: how far down the name's touch area reaches, and the health bar
+// below it.
+constexpr float kNameReach = kTightGap + kLineHeight / 2 + Control::kMinTouchSize / 2;
+constexpr float kBarTop = kNameReach + kTightGap / 2;
 
 Object& AddPortrait(Object& parent, float size) {
   return kit::Portrait(parent, "Portrait", icons::Robot(), palette::kUiTeal, size);
@@ -87,7 +91,7 @@ void AddPlayerBlock(UiManager& ui, GameControl& control) {
       .Fill({.left = kPortraitSize / 2, .top = kTightGap, .bottom = kTightGap});
   panel.healthSlider = kit::HudBar(block, "Health", palette::kUiGreen);
   RectOf(*panel.healthSlider)
-      .Fill({.left = kPortraitSize + kTightGap, .right = kGap, .top = kLineHeight + kGap, .bottom = kGap});
+      .Fill({.left = kPortraitSize + kTightGap, .right = kGap, .top = kBarTop, .bottom = kGap});
   ColorByHealth(*panel.healthSlider);
   AddNameLine(block, panel, control);
 
@@ -98,16 +102,18 @@ void AddPlayerBlock(UiManager& ui, GameControl& control) {
   ui.playerLevelUpArrowTip = hud::AddHintArrow(panel.healthSlider->object, anchor::kRight);
   // Small enough to bob in the gap between the two corners.
   ui.playerLevelUpArrowTip->SetLocalScale(0.65f);
-  const auto open = [&ui] {
+  portrait.Add<AnimatedButton>().onClick.Listen(ui, [&ui] {
     ui.playerLevelUpArrowTip->Hide();
     ui.palyerDataPanel->object.Show();
-  };
-  portrait.Add<AnimatedButton>().onClick.Listen(ui, open);
-  // The name's touch area reaches down over the bar, so the bar takes its touches back.
-  UiRect::Create(block, "Figures")
-      .Fill({.left = kPortraitSize, .top = kLineHeight + kTightGap, .bottom = -kWideGap + kTightGap / 2})
-      .object.Add<AnimatedButton>()
-      .onClick.Listen(ui, open);
+  });
+  // The bar, to which the hint points, opens the panel as the portrait does.
+  const Vec2 corner = hud::kPlayerCornerSize;
+  const float portraitTop = (corner.y - kPortraitSize) / 2;
+  UiRect::Create(portrait, "BarArea")
+      .Sized({corner.x - kPortraitSize, corner.y - kTightGap - kNameReach})
+      .Pin(anchor::kTopLeft, {kPortraitSize, portraitTop - kNameReach})
+      .object.Add<Image>(kClear)
+      .catchesTouches = true;
   ui.playerInfoPanel = panel;
 }
 

@@ -1,8 +1,11 @@
 #include "content/ui/resource_lists.h"
 
 #include "content/ui/kit.h"
+#include "control/game_control.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/control.h"
 #include "engine/ui/fade_group.h"
+#include "ui/animated_button.h"
 
 namespace velmarin::kit {
 namespace {
@@ -14,6 +17,7 @@ constexpr Vec2 kPillSize{208, 68};
 constexpr float kPillIconSize = 88;
 constexpr float kTileSize = 148;
 constexpr float kCountHeight = 56;
+constexpr float kStockBarRoom = 20;
 
 const AnimationGraph& StockCounterStates() {
   static const AnimationGraph graph([](AnimationGraph& states) {
@@ -82,8 +86,15 @@ void BuildCostCounter(Object& root) {
   counter.notReadyImage = addMark("NotReady", glyphs::Cross(), palette::kUiRed);
 }
 
+// The icon tells of its kind, and the count beside it shows every stock. Each is reached across the least
+// touch size: the icon from its middle, the count from there on.
 void BuildStockCounter(Object& root) {
   ResourceItemUI& counter = BuildPill(root, palette::kHudGlass, Outlined(kBodyType));
+  UiRect::Create(root, "ShowAll")
+      .Sized({Control::kMinTouchSize, kPillSize.y})
+      .CenterOn(anchor::kLeft, {kPillSize.y / 2 + Control::kMinTouchSize, 0})
+      .object.Add<AnimatedButton>()
+      .onClick.Listen([] { Game().ShowAllRes(); });
   counter.addText = Caption(
       root, "Change", {}, Aligned(Outlined(kSmallType, palette::kHudInk, palette::kYellow), anchor::kRight));
   RectOf(*counter.addText).Sized({kPillSize.x, kBodyType}).Pin(anchor::kTopRight, {-kTightGap, kGap});
@@ -125,7 +136,11 @@ ResourceItemUI& ResourceTile(Object& parent, std::string name) {
 }
 
 ResourceItemRoot& StockBar(Object& parent, std::string name) {
-  return List(parent, std::move(name), BuildStockCounter);
+  ResourceItemRoot& bar = List(parent, std::move(name), BuildStockCounter);
+  // Room under the counts, so that they and the notice below, of one line or more, are each reached across
+  // the least touch size.
+  bar.object.Require<LayoutGroup>().padding.bottom = kStockBarRoom;
+  return bar;
 }
 
 }  // namespace velmarin::kit

@@ -30,7 +30,7 @@ void ExpectEachControlInReach(const Object& part, std::string_view screen) {
   }
 }
 
-TEST(TouchTargets, EveryControlOfEachPanelAndPopupIsReachedAcross120ReferencePixels) {
+TEST(TouchTargets, EveryControlOfTheHudAndOfEachPanelAndPopupIsReachedAcross120ReferencePixels) {
   Scenario game(R"({"PlayerData": {"level": 9}, "LastAppVerson": "0.0.1",
     "GameResources": {"allResources": {"0": 900000, "1": 9000, "2": 9000, "10": 900, "20": 9000}}})");
   Object& panels = Ui().object.At("Panels");
@@ -38,6 +38,7 @@ TEST(TouchTargets, EveryControlOfEachPanelAndPopupIsReachedAcross120ReferencePix
     const std::string screen = fmt::format("on {} by {}", size.x, size.y);
     game.Resize(size);
     game.Wait(0.5);
+    ExpectEachControlInReach(*Ui().islandPanel, "the HUD " + screen);
     ExpectEachControlInReach(*Ui().versonUpdateTextPanel, screen);
     // Alone, as the battle's HUD stands in the island's place.
     Ui().islandPanel->Hide();
