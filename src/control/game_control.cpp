@@ -34,6 +34,27 @@ const Map::mapped_type& EntryOrEmpty(const Map& map, typename Map::key_type key)
   return found == map.end() ? kEmpty : found->second;
 }
 
+// What start-up tells of one of the player's files, when it was damaged or gone.
+struct FileNewsTexts {
+  std::string_view allDamaged;
+  std::string_view startedAfresh;
+  std::string_view oneDamaged;
+  std::string_view wentOn;
+  std::string_view lastMissing;
+};
+
+// `Files` is the keeper of one file: the save store or the settings.
+template <class Files>
+std::string NewsOf(const FileNewsTexts& texts) {
+  if (Files::FoundDamagedFile()) {
+    // A damaged copy that the folder would not let be moved stands where it was, untouched.
+    const std::string_view setAside = Files::HasSetDamageAside() ? "，已为你另行保留" : "";
+    return Files::FoundOnlyDamage() ? fmt::format("{}{}\n{}", texts.allDamaged, setAside, texts.startedAfresh)
+                                    : fmt::format("{}{}\n{}", texts.oneDamaged, setAside, texts.wentOn);
+  }
+  return Files::FoundLastMissing() ? fmt::format("{}\n{}", texts.lastMissing, texts.wentOn) : std::string();
+}
+
 // What start-up found wrong with the player's files, and did about it. Empty when there was nothing.
 std::string FileNews() {
   std::string news;
@@ -42,26 +63,16 @@ std::string FileNews() {
     if (!news.empty()) news += '\n';
     news += GameTools::GetTranslation(text);
   };
-  // A damaged copy that the folder would not let be moved stands where it was, untouched.
-  const auto damage = [](std::string_view what, bool isSetAside, std::string_view outcome) {
-    return fmt::format("{}{}\n{}", what, isSetAside ? "，已为你另行保留" : "", outcome);
-  };
-  if (GameDataManager::FoundDamagedFile()) {
-    const bool isSetAside = GameDataManager::HasSetDamageAside();
-    tell(GameDataManager::FoundOnlyDamage()
-             ? damage("存档及其备份都无法读取", isSetAside, "游戏将重新开始")
-             : damage("有一份存档无法读取", isSetAside, "游戏将从最近可用的进度继续"));
-  } else if (GameDataManager::FoundLastMissing()) {
-    tell("找不到最新的存档\n游戏将从最近可用的进度继续");
-  }
-  if (GameSettingManager::FoundDamagedFile()) {
-    const bool isSetAside = GameSettingManager::HasSetDamageAside();
-    tell(GameSettingManager::FoundOnlyDamage()
-             ? damage("设置无法读取", isSetAside, "设置已恢复默认")
-             : damage("有一份设置无法读取", isSetAside, "将使用最近可用的设置"));
-  } else if (GameSettingManager::FoundLastMissing()) {
-    tell("找不到最新的设置\n将使用最近可用的设置");
-  }
+  tell(NewsOf<GameDataManager>({.allDamaged = "存档及其备份都无法读取",
+                                .startedAfresh = "游戏将重新开始",
+                                .oneDamaged = "有一份存档无法读取",
+                                .wentOn = "游戏将从最近可用的进度继续",
+                                .lastMissing = "找不到最新的存档"}));
+  tell(NewsOf<GameSettingManager>({.allDamaged = "设置无法读取",
+                                   .startedAfresh = "设置已恢复默认",
+                                   .oneDamaged = "有一份设置无法读取",
+                                   .wentOn = "将使用最近可用的设置",
+                                   .lastMissing = "找不到最新的设置"}));
   tell(GameDataManager::TakeUntoldWriteFailure());
   tell(GameSettingManager::TakeUntoldWriteFailure());
   return news;
